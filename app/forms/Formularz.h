@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QEventLoop;
+class QMenuBar;
+class QScrollArea;
+
+// The client area of a form: the parent of all its controls. Its mouse moves are those over the
+// bare surface, outside every control.
+class Powierzchnia : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Powierzchnia(QWidget* rodzic = nullptr);
+
+ signals:
+  void RuchMyszy();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+};
+
+// A top-level window as the old forms library made them: built once at a laid-out client size,
+// shown modally any number of times, hidden (never destroyed) when closed, and scrolling by
+// itself while its client area is smaller than the extent of its controls.
+class Formularz : public QWidget {
+  Q_OBJECT
+
+ public:
+  // zasiegKontrolek: the right and bottom edges of the outermost controls.
+  Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu = nullptr);
+
+  Powierzchnia* Klient() const { return klient_; }
+  QScrollArea* Przewijanie() const { return przewijanie_; }
+  QSize RozmiarKlienta() const;
+  void UstawRozmiarKlienta(QSize rozmiar);
+
+  // Shows the hidden window modally: every other window of the program takes no input until it
+  // closes. Returns once it has closed.
+  void ShowModal();
+
+ signals:
+  // Every close, whatever caused it, before the window hides.
+  void Zamykany();
+
+ protected:
+  void closeEvent(QCloseEvent* zdarzenie) override;
+  void hideEvent(QHideEvent* zdarzenie) override;
+
+ private:
+  QMenuBar* menu_;
+  QScrollArea* przewijanie_;
+  Powierzchnia* klient_;
+  QPointer<QEventLoop> petlaModalna_;
+};

@@ -1,0 +1,71 @@
+#include "app/forms/Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::UstawTekst(const QString& tekst) {
+  if (tekst == tekst_) return;
+  tekst_ = tekst;
+  update();
+}
+
+void Panel::UstawKolor(const QColor& kolor) {
+  if (kolor == kolor_) return;
+  kolor_ = kolor;
+  update();
+}
+
+void Panel::UstawWewnetrznyBevel(bool obnizony) {
+  wewnetrznyBevel_ = obnizony;
+  update();
+}
+
+void Panel::UstawKursorReki() { setCursor(Qt::PointingHandCursor); }
+
+namespace {
+
+// A one-pixel bevel along the inside of r: raised is light at the top and left, dark at the
+// bottom and right; lowered is the other way round.
+void RysujBevel(QPainter& p, const QRect& r, bool podniesiony) {
+  const QColor jasny = Qt::white, ciemny{128, 128, 128};
+  p.setPen(podniesiony ? jasny : ciemny);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(podniesiony ? ciemny : jasny);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kolor_);
+  RysujBevel(p, rect(), true);
+  if (wewnetrznyBevel_) RysujBevel(p, rect().adjusted(1, 1, -1, -1), false);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.setFont(font());
+  // Qt centres an overflowing line on the rectangle; the widget's bounds cut it.
+  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tekst_);
+}
+
+void Panel::mousePressEvent(QMouseEvent* zdarzenie) {
+  if (zdarzenie->button() == Qt::LeftButton) wcisniety_ = true;
+}
+
+// The second press of a double-click counts as nothing (Qt's default would treat it as a press).
+void Panel::mouseDoubleClickEvent(QMouseEvent*) { wcisniety_ = false; }
+
+void Panel::mouseReleaseEvent(QMouseEvent* zdarzenie) {
+  if (zdarzenie->button() != Qt::LeftButton || !wcisniety_) return;
+  wcisniety_ = false;
+  if (rect().contains(zdarzenie->position().toPoint())) emit Klik();
+}
+
+void Panel::mouseMoveEvent(QMouseEvent*) { emit RuchMyszy(); }

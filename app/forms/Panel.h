@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// The old forms' panel: a coloured box with a raised outer bevel and an optional lowered inner
+// bevel, one line of centred text that never wraps (wider text overflows both sides equally and
+// is cut at the panel's edges), and a click that counts only when the left button is pressed and
+// released inside it. It takes no keyboard input and shows no focus mark.
+class Panel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Panel(QWidget* rodzic = nullptr);
+
+  const QString& Tekst() const { return tekst_; }
+  void UstawTekst(const QString& tekst);
+  const QColor& Kolor() const { return kolor_; }
+  void UstawKolor(const QColor& kolor);
+  void UstawWewnetrznyBevel(bool obnizony);
+  void UstawKursorReki();
+
+ signals:
+  void Klik();
+  void RuchMyszy();
+
+ protected:
+  void paintEvent(QPaintEvent* zdarzenie) override;
+  void mousePressEvent(QMouseEvent* zdarzenie) override;
+  void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
+  void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+  void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+
+ private:
+  QString tekst_;
+  QColor kolor_{Qt::lightGray};
+  bool wewnetrznyBevel_ = false;
+  bool wcisniety_ = false;  // a left press inside that has not been released yet
+};

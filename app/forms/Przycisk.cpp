@@ -1,0 +1,11 @@
+#include "app/forms/Przycisk.h"
+
+#include "app/forms/Czcionka.h"
+
+Przycisk::Przycisk(const QString& napis, QWidget* rodzic) : QPushButton(napis, rodzic) {
+  setCursor(Qt::PointingHandCursor);
+  setFont(CzcionkaOkna());
+  // Outside a dialog Qt presses a focused button on Enter only when it is auto-default.
+  setAutoDefault(true);
+  setDefault(false);
+}
