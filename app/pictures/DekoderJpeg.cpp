@@ -1,0 +1,78 @@
+#include "app/pictures/DekoderJpeg.h"
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr qint64 kNajwiecejPikseli = qint64{1} << 26;
+
+// Lives in DekodujJpeg's frame; the error manager's hooks reach it through client_data.
+struct Dekodowanie {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr bledy{};
+  std::jmp_buf powrot{};
+  int ostrzezenia = 0;
+};
+
+Dekodowanie& Stan(j_common_ptr info) { return *static_cast<Dekodowanie*>(info->client_data); }
+
+// libjpeg's default would call exit(); this goes back to the setjmp in Czytaj instead.
+[[noreturn]] void PrzerwijDekodowanie(j_common_ptr info) { std::longjmp(Stan(info).powrot, 1); }
+
+void NicNieWypisuj(j_common_ptr) {}
+
+// Level -1 is a warning (the data is damaged but libjpeg goes on, e.g. padding a truncated scan
+// with grey); higher levels are trace messages.
+void LiczOstrzezenia(j_common_ptr info, int poziom) {
+  if (poziom < 0) ++Stan(info).ostrzezenia;
+}
+
+// Every libjpeg call that can fail is made in here, after the setjmp. No object with a destructor
+// lives in this frame, so the longjmp skips nothing; the image belongs to the caller and is only
+// reached through a reference, so it is never left half-restored by the jump.
+bool Czytaj(Dekodowanie& d, QByteArrayView dane, QImage& obraz) {
+  if (setjmp(d.powrot) != 0) return false;
+
+  jpeg_create_decompress(&d.info);
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(dane.data()),
+               static_cast<unsigned long>(dane.size()));
+  jpeg_read_header(&d.info, TRUE);
+  d.info.dct_method = JDCT_FLOAT;
+  d.info.scale_num = 1;
+  d.info.scale_denom = 1;
+  d.info.out_color_space = JCS_RGB;
+  if (qint64{d.info.image_width} * d.info.image_height > kNajwiecejPikseli) return false;
+
+  jpeg_start_decompress(&d.info);
+  if (d.info.output_components != 3) return false;
+  obraz = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
+                 QImage::Format_RGB888);
+  if (obraz.isNull()) return false;
+  while (d.info.output_scanline < d.info.output_height) {
+    JSAMPROW wiersz = obraz.scanLine(static_cast<int>(d.info.output_scanline));
+    jpeg_read_scanlines(&d.info, &wiersz, 1);
+  }
+  jpeg_finish_decompress(&d.info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<QImage> DekodujJpeg(QByteArrayView dane) {
+  Dekodowanie d;
+  d.info.err = jpeg_std_error(&d.bledy);
+  d.bledy.error_exit = PrzerwijDekodowanie;
+  d.bledy.output_message = NicNieWypisuj;
+  d.bledy.emit_message = LiczOstrzezenia;
+  d.info.client_data = &d;
+
+  QImage obraz;
+  const bool przeczytany = Czytaj(d, dane, obraz);
+  // Safe in every state Czytaj can leave behind, even when jpeg_create_decompress itself failed.
+  jpeg_destroy_decompress(&d.info);
+  if (!przeczytany || d.ostrzezenia > 0) return std::nullopt;
+  return obraz;
+}

@@ -1,0 +1,34 @@
+# DaneAutora: who made the program, as the author window shows it, fixed when the program is built.
+# Each setting is a cache variable; give it at configure time, for instance
+#   cmake --preset release -DImieNazwisko="Anna Nowak" -DZdjecie=/path/to/photo.jpg
+# The texts are UTF-8. Zdjecie must be a baseline JPEG of 110 x 130 pixels with three 8-bit
+# components; anything else stops the configure step with a message saying what is wrong.
+#
+# Target dane_autora gives:
+#   #include "DaneAutora.h"   (made in ${CMAKE_BINARY_DIR}/generated)
+#     namespace DaneAutora { ImieNazwisko, Adres, Email, Strona1, Strona2, Strona3: char arrays
+#                            holding the settings' bytes; Zdjecie: ":/autor/zdjecie.jpg" }
+#   the photograph as the Qt resource :/autor/zdjecie.jpg
+include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/DaneAutoraTools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ResourceLibrary.cmake)
+
+set(ImieNazwisko "Jan Kowalski" CACHE STRING "Author's full name")
+set(Adres "ul. Przykładowa 1, 00-001 Warszawa" CACHE STRING "Author's postal address")
+set(Email "autor@example.org" CACHE STRING "Author's e-mail address")
+set(Strona1 "www.example.org" CACHE STRING "First web address")
+set(Strona2 "www.example.com" CACHE STRING "Second web address")
+set(Strona3 "www.example.net" CACHE STRING "Third web address")
+set(Zdjecie "${PROJECT_SOURCE_DIR}/assets/autor.jpg" CACHE FILEPATH
+    "Author's photograph: baseline JPEG, 110 x 130 pixels, 3 components of 8 bits")
+
+trofeusz_check_photo("${Zdjecie}")
+# A photograph replaced under the same name is checked again before it is compiled in.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${Zdjecie}")
+
+trofeusz_write_author_header("${CMAKE_BINARY_DIR}/generated/DaneAutora.h")
+set_source_files_properties("${Zdjecie}" PROPERTIES QT_RESOURCE_ALIAS zdjecie.jpg)
+trofeusz_resource_library(dane_autora_zdjecie PREFIX /autor FILES "${Zdjecie}")
+add_library(dane_autora INTERFACE)
+target_include_directories(dane_autora INTERFACE ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(dane_autora INTERFACE dane_autora_zdjecie)

@@ -1,0 +1,87 @@
+#include <QFile>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+
+#include "DaneAutora.h"
+#include "app/pictures/DekoderJpeg.h"
+
+namespace {
+
+QByteArray Wczytaj(const QString& sciezka) {
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::ReadOnly)) qFatal("cannot open %s", qPrintable(sciezka));
+  return plik.readAll();
+}
+
+// The largest difference of one channel of one pixel; images of different sizes never match.
+int NajwiekszaRoznica(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 256;
+  const QImage pa = a.convertToFormat(QImage::Format_RGB888);
+  const QImage pb = b.convertToFormat(QImage::Format_RGB888);
+  int najwieksza = 0;
+  for (int y = 0; y < pa.height(); ++y) {
+    const uchar* wa = pa.constScanLine(y);
+    const uchar* wb = pb.constScanLine(y);
+    for (int i = 0; i < pa.width() * 3; ++i)
+      najwieksza = std::max(najwieksza, std::abs(wa[i] - wb[i]));
+  }
+  return najwieksza;
+}
+
+}  // namespace
+
+class DekoderJpegTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // libjpeg-turbo's SIMD and plain floating-point paths may differ by a few levels.
+  void dobryObrazZgadzaSieZWzorcem() {
+    const auto obraz = DekodujJpeg(Wczytaj(":/dane/dobry.jpg"));
+    QVERIFY(obraz.has_value());
+    QImage wzorzec;
+    QVERIFY(wzorzec.load(":/dane/dobry.ppm"));
+    QCOMPARE(obraz->size(), QSize(21, 13));
+    QCOMPARE_LE(NajwiekszaRoznica(*obraz, wzorzec), 3);
+  }
+
+  void zepsutyObrazNicNieDaje_data() {
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("zerowa wysokość w nagłówku") << ":/dane/zerowa-wysokosc.jpg";
+    QTest::newRow("błędny kod Huffmana w danych") << ":/dane/zle-dane.jpg";
+    QTest::newRow("ucięty w połowie danych") << ":/dane/uciety.jpg";
+    QTest::newRow("obraz PNG") << ":/dane/nie-jpeg.png";
+    QTest::newRow("pusty plik") << ":/dane/pusty.jpg";
+  }
+
+  // Reaching the comparison at all shows that libjpeg's error did not end the process.
+  void zepsutyObrazNicNieDaje() {
+    QFETCH(QString, plik);
+    QVERIFY(!DekodujJpeg(Wczytaj(plik)).has_value());
+  }
+
+  // A decode after a failed one starts clean: nothing of the jump or the warnings stays behind.
+  void poBledzieDobryObrazWciazSieDekoduje() {
+    QVERIFY(!DekodujJpeg(Wczytaj(":/dane/uciety.jpg")).has_value());
+    QVERIFY(!DekodujJpeg(Wczytaj(":/dane/zerowa-wysokosc.jpg")).has_value());
+    QVERIFY(DekodujJpeg(Wczytaj(":/dane/dobry.jpg")).has_value());
+  }
+
+  void obrazkiProgramuMajaSwojeRozmiary_data() {
+    QTest::addColumn<QString>("zasob");
+    QTest::addColumn<QSize>("rozmiar");
+    QTest::newRow("tło okna głównego") << ":/assets/tlo.jpg" << QSize(453, 371);
+    QTest::newRow("zdjęcie autora") << DaneAutora::Zdjecie << QSize(110, 130);
+  }
+
+  void obrazkiProgramuMajaSwojeRozmiary() {
+    QFETCH(QString, zasob);
+    QFETCH(QSize, rozmiar);
+    const auto obraz = DekodujJpeg(Wczytaj(zasob));
+    QVERIFY(obraz.has_value());
+    QCOMPARE(obraz->size(), rozmiar);
+  }
+};
+
+QTEST_GUILESS_MAIN(DekoderJpegTest)
+#include "DekoderJpegTest.moc"
