@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +10,55 @@
 
 #include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
+
+namespace {
+
+// Moves the focus along a window's tab order on the arrow keys, whether or not the next control is
+// a tab stop. It filters the controls themselves, so that a push button does not take the keys
+// for Qt's own focus moves and the scroll area never scrolls by them.
+class Strzalki : public QObject {
+ public:
+  Strzalki(const QList<QWidget*>& kolejnosc, QScrollArea* przewijanie)
+      : QObject(przewijanie), kolejnosc_(kolejnosc), przewijanie_(przewijanie) {
+    for (QWidget* kontrolka : kolejnosc_) kontrolka->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() != QEvent::KeyPress) return false;
+    const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+    int krok = 0;
+    switch (klawisz->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        krok = 1;
+        break;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        krok = -1;
+        break;
+      default:
+        return false;
+    }
+    const qsizetype n = kolejnosc_.size();
+    const qsizetype tutaj = kolejnosc_.indexOf(static_cast<QWidget*>(obiekt));
+    for (qsizetype i = 1; i < n; ++i) {
+      QWidget* nastepna = kolejnosc_.at(((tutaj + krok * i) % n + n) % n);
+      if (nastepna->isVisible() && nastepna->isEnabled()) {
+        nastepna->setFocus(krok > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        przewijanie_->ensureWidgetVisible(nastepna, 0, 0);
+        break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  QList<QWidget*> kolejnosc_;
+  QScrollArea* przewijanie_;
+};
+
+}  // namespace
 
 Powierzchnia::Powierzchnia(QWidget* rodzic) : QWidget(rodzic) { setMouseTracking(true); }
 
@@ -23,6 +73,8 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
 
   przewijanie_ = new QScrollArea(this);
   przewijanie_->setFrameShape(QFrame::NoFrame);
+  // The scroll area is no control of the form: Tab never stops on it.
+  przewijanie_->setFocusPolicy(Qt::NoFocus);
   przewijanie_->setWidgetResizable(true);
   przewijanie_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   przewijanie_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -46,6 +98,12 @@ QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }
 void Formularz::UstawRozmiarKlienta(QSize rozmiar) {
   const int menu = menu_ ? menu_->sizeHint().height() : 0;
   resize(rozmiar.width(), rozmiar.height() + menu);
+}
+
+void Formularz::UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki) {
+  for (qsizetype i = 1; i < kontrolki.size(); ++i) setTabOrder(kontrolki[i - 1], kontrolki[i]);
+  delete strzalki_;
+  strzalki_ = new Strzalki(kontrolki, przewijanie_);
 }
 
 void Formularz::ShowModal() {

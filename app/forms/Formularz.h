@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -38,6 +39,11 @@ class Formularz : public QWidget {
   QSize RozmiarKlienta() const;
   void UstawRozmiarKlienta(QSize rozmiar);
 
+  // The window's tab order. Tab and Shift+Tab visit the controls that take the focus by Tab; the
+  // arrow keys step through all of them, tab stop or not (Right and Down forward, Left and Up
+  // back, wrapping round), as the old forms did.
+  void UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki);
+
   // Shows the hidden window modally: every other window of the program takes no input until it
   // closes. Returns once it has closed.
   void ShowModal();
@@ -55,4 +61,5 @@ class Formularz : public QWidget {
   QScrollArea* przewijanie_;
   Powierzchnia* klient_;
   QPointer<QEventLoop> petlaModalna_;
+  QObject* strzalki_ = nullptr;  // the event filter that moves the focus on arrow keys
 };
