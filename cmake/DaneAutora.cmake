@@ -10,6 +10,7 @@
 #                            holding the settings' bytes; Zdjecie: ":/autor/zdjecie.jpg" }
 #   the photograph as the Qt resource :/autor/zdjecie.jpg
 include_guard(GLOBAL)
+find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
 include(${CMAKE_CURRENT_LIST_DIR}/DaneAutoraTools.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ResourceLibrary.cmake)
 

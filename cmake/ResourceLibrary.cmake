@@ -1,13 +1,12 @@
 include_guard(GLOBAL)
 
-# trofeusz_resource_library(<name> PREFIX <prefix> FILES <file>...): an INTERFACE target that
-# compiles <file>... into any program linking it, at :<prefix>/<file name> (or the file's
-# QT_RESOURCE_ALIAS, set in the calling directory). The rcc objects travel to each executable on
-# its link line; inside the static `app` archive nothing would reference them and the linker would
-# drop them, and the pictures with them.
+# trofeusz_resource_library(<name> PREFIX <prefix> FILES <file>...), once Qt6 Core is found: an
+# INTERFACE target that compiles <file>... into any program linking it, at :<prefix>/<file name>
+# (or the file's QT_RESOURCE_ALIAS, set in the calling directory). The rcc objects travel to each
+# executable on its link line; inside the static `app` archive nothing would reference them and
+# the linker would drop them, and the pictures with them.
 function(trofeusz_resource_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "FILES")
-  find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
   add_library(${name}_rcc OBJECT)
   target_link_libraries(${name}_rcc PRIVATE Qt6::Core)
   qt_add_resources(${name}_rcc ${name} PREFIX "${arg_PREFIX}" FILES ${arg_FILES})
