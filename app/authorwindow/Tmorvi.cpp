@@ -1,0 +1,57 @@
+#include "app/authorwindow/Tmorvi.h"
+
+#include <QLabel>
+
+#include "DaneAutora.h"
+#include "app/authorwindow/KlawiszDostepu.h"
+#include "app/forms/Kolory.h"
+#include "app/pictures/Obrazek.h"
+
+Tmorvi* morvi = nullptr;
+
+namespace {
+
+constexpr QSize RozmiarOknaAutora{393, 348};
+
+// Labels size themselves to their one line of text; a long one runs past the window's edge and
+// is cut there.
+QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
+  auto* etykieta = new QLabel(rodzic);
+  etykieta->setTextFormat(Qt::RichText);
+  etykieta->setText(TekstZKlawiszemDostepu(napis));
+  etykieta->setWordWrap(false);
+  etykieta->setAutoFillBackground(true);
+  etykieta->setContentsMargins(0, 0, 0, 0);
+  etykieta->setTextInteractionFlags(Qt::NoTextInteraction);
+  etykieta->move(miejsce);
+  etykieta->adjustSize();
+  return etykieta;
+}
+
+}  // namespace
+
+Tmorvi::Tmorvi() : Formularz(RozmiarOknaAutora, QSize(0, 0)) {
+  setWindowTitle(QStringLiteral("Autor programu"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(RozmiarOknaAutora);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, Kolory::clCream);
+  setPalette(paleta);
+  move(221, 132);
+
+  QWidget* klient = Klient();
+  Label1 = Etykieta(
+      klient, {96, 16},
+      QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
+  Image1 = new Obrazek(QString::fromUtf8(DaneAutora::Zdjecie), klient);
+  Image1->setGeometry(136, 48, 113, 129);
+  Label2 = Etykieta(klient, {112, 200},
+                    QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
+  Label3 = Etykieta(klient, {112, 224},
+                    QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
+  Label4 =
+      Etykieta(klient, {109, 255}, QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
+  Label5 = Etykieta(klient, {112, 280}, QString::fromUtf8(DaneAutora::Strona2));
+  Label6 = Etykieta(klient, {112, 304}, QString::fromUtf8(DaneAutora::Strona3));
+}

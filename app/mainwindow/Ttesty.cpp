@@ -1,0 +1,92 @@
+#include "app/mainwindow/Ttesty.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
+#include "app/authorwindow/Tmorvi.h"
+#include "app/forms/Komunikat.h"
+#include "app/forms/Przycisk.h"
+#include "app/pictures/Obrazek.h"
+#include "app/quizwindow/Ttest.h"
+#include "quiz/ZestawyPytan.h"
+
+Ttesty* testy = nullptr;
+
+namespace {
+
+// The right edge of the right button column and the bottom edge of "Koniec Programu".
+constexpr QSize ZasiegKontrolek{425, 345};
+
+QString NapisKategorii(int nrZestawu) {
+  const std::string_view napis =
+      Kategorie.at(static_cast<std::size_t>(nrZestawu - 1)).NapisPrzycisku;
+  return QString::fromUtf8(napis.data(), static_cast<qsizetype>(napis.size()));
+}
+
+}  // namespace
+
+QString NotkaOProgramie() {
+  return QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ';
+}
+
+Ttesty::Ttesty() : Formularz(QSize(454, 360), ZasiegKontrolek, new QMenuBar) {
+  setWindowTitle(QStringLiteral("Trofeusz"));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  move(191, 112);
+
+  MainMenu1 = findChild<QMenuBar*>();
+  Autor1 = MainMenu1->addAction(QStringLiteral("&Autor"));
+  program2 = MainMenu1->addAction(QStringLiteral("&Program"));
+
+  QWidget* klient = Klient();
+  // Created first, so it lies below the buttons; it always covers the whole scrollable area.
+  Image1 = new Obrazek(QStringLiteral(":/assets/tlo.jpg"), klient);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(klient->rect());
+  klient->installEventFilter(this);
+
+  auto przycisk = [klient](const char* nazwa, const QString& napis, int x, int y, int szerokosc) {
+    auto* p = new Przycisk(napis, klient);
+    p->setObjectName(QLatin1String(nazwa));
+    p->setGeometry(x, y, szerokosc, 25);
+    return p;
+  };
+  // The buttons are numbered in the order they were laid out, not in the order of their sets.
+  koniec = przycisk("koniec", QStringLiteral("Koniec Programu"), 174, 320, 107);
+  BitBtn1 = przycisk("BitBtn1", NapisKategorii(1), 24, 48, 177);
+  BitBtn2 = przycisk("BitBtn2", NapisKategorii(4), 248, 48, 177);
+  BitBtn3 = przycisk("BitBtn3", NapisKategorii(3), 24, 128, 177);
+  BitBtn4 = przycisk("BitBtn4", NapisKategorii(5), 248, 88, 177);
+  BitBtn5 = przycisk("BitBtn5", NapisKategorii(2), 24, 88, 177);
+  BitBtn6 = przycisk("BitBtn6", NapisKategorii(6), 248, 128, 177);
+
+  UstawKolejnoscTabulacji({koniec, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6});
+  koniec->setFocus();
+
+  connect(Autor1, &QAction::triggered, this, &Ttesty::Autor1Click);
+  connect(program2, &QAction::triggered, this, &Ttesty::program2Click);
+  connect(koniec, &QPushButton::clicked, this, &Ttesty::koniecClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &Ttesty::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &Ttesty::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &Ttesty::BitBtn3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &Ttesty::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &Ttesty::BitBtn5Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &Ttesty::BitBtn6Click);
+}
+
+void Ttesty::Autor1Click() { morvi->ShowModal(); }
+void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie()); }
+void Ttesty::koniecClick() { close(); }
+void Ttesty::BitBtn1Click() { test->ShowModal(); }
+void Ttesty::BitBtn5Click() { test2->ShowModal(); }
+void Ttesty::BitBtn3Click() { test3->ShowModal(); }
+void Ttesty::BitBtn2Click() { test4->ShowModal(); }
+void Ttesty::BitBtn4Click() { test5->ShowModal(); }
+void Ttesty::BitBtn6Click() { test6->ShowModal(); }
+
+bool Ttesty::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == Klient() && zdarzenie->type() == QEvent::Resize) {
+    Image1->setGeometry(Klient()->rect());
+  }
+  return Formularz::eventFilter(obiekt, zdarzenie);
+}

@@ -1,0 +1,51 @@
+#include "app/startup/Aplikacja.h"
+
+#include <exception>
+
+#include "app/authorwindow/Tmorvi.h"
+#include "app/forms/Komunikat.h"
+#include "app/mainwindow/Ttesty.h"
+#include "app/quizwindow/Ttest.h"
+
+Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Trofeusz"));
+}
+
+bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
+  try {
+    return QApplication::notify(odbiorca, zdarzenie);
+  } catch (const std::exception& blad) {
+    PokazWiadomosc(QString::fromLocal8Bit(blad.what()));
+  } catch (...) {
+    PokazWiadomosc(QStringLiteral("Nieznany błąd"));
+  }
+  return false;
+}
+
+OknaProgramu::OknaProgramu() {
+  testy_ = std::make_unique<Ttesty>();
+  testy = testy_.get();
+  Ttest** globalne[] = {&test, &test2, &test3, &test4, &test5, &test6};
+  for (int i = 0; i < 6; ++i) {
+    test_[i] = std::make_unique<Ttest>(WariantyTestu[i]);
+    *globalne[i] = test_[i].get();
+  }
+  morvi_ = std::make_unique<Tmorvi>();
+  morvi = morvi_.get();
+  QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+}
+
+OknaProgramu::~OknaProgramu() {
+  morvi = nullptr;
+  test = test2 = test3 = test4 = test5 = test6 = nullptr;
+  testy = nullptr;
+}
+
+int Uruchom(int argc, char** argv) {
+  Aplikacja aplikacja(argc, argv);
+  aplikacja.setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  OknaProgramu okna;
+  testy->show();
+  return aplikacja.exec();
+}

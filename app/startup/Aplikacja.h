@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+class Ttesty;
+class Ttest;
+class Tmorvi;
+
+// The application object: its title is "Trofeusz", the caption of every message box. An
+// exception that escapes an event handler is reported in a message box, and the program goes on.
+class Aplikacja : public QApplication {
+ public:
+  Aplikacja(int& argc, char** argv);
+  bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+};
+
+// The program's eight windows, created once in the order testy, test, test2 … test6, morvi, each
+// stored in its global variable. The first is the main window: closing it ends the event loop.
+// They are destroyed last-created first.
+class OknaProgramu {
+ public:
+  OknaProgramu();
+  ~OknaProgramu();
+  OknaProgramu(const OknaProgramu&) = delete;
+  OknaProgramu& operator=(const OknaProgramu&) = delete;
+
+ private:
+  // Members are destroyed in the reverse of this order.
+  std::unique_ptr<Ttesty> testy_;
+  std::unique_ptr<Ttest> test_[6];
+  std::unique_ptr<Tmorvi> morvi_;
+};
+
+// Start-up and the event loop: what main() does.
+int Uruchom(int argc, char** argv);

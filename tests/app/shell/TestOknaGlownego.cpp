@@ -1,0 +1,264 @@
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/authorwindow/Tmorvi.h"
+#include "app/forms/Formularz.h"
+#include "app/forms/Przycisk.h"
+#include "app/mainwindow/Ttesty.h"
+#include "app/pictures/Obrazek.h"
+#include "app/quizwindow/Ttest.h"
+#include "app/startup/Aplikacja.h"
+
+namespace {
+
+// Runs once the event loop next turns: from inside a modal window that a click has opened.
+template <typename F>
+void Potem(F&& krok) {
+  QTimer::singleShot(0, qApp, std::forward<F>(krok));
+}
+
+}  // namespace
+
+// The main window over the program's eight windows, as start-up creates them.
+class TestOknaGlownego : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<OknaProgramu> okna;
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trofeusz")); }
+  void init() { okna = std::make_unique<OknaProgramu>(); }
+  void cleanup() { okna.reset(); }
+
+  void startTworzyOsiemOkienWGlobalnych() {
+    QVERIFY(testy && morvi);
+    Ttest* const quizy[] = {test, test2, test3, test4, test5, test6};
+    const char* naglowki[] = {"Boks . Pytanie",
+                              "Piłka nożna. Pytanie",
+                              "Skoki narciarskie . Pytanie",
+                              "Lekka atletyka - skoki . Pytanie",
+                              "Lekka atletyka - biegi. Pytanie",
+                              "Lekka atletyka - rzuty . Pytanie"};
+    for (int i = 0; i < 6; ++i) {
+      QVERIFY(quizy[i]);
+      QCOMPARE(quizy[i]->windowTitle(), QString::fromUtf8(naglowki[i]) + QStringLiteral("1/10"));
+      QVERIFY(!quizy[i]->isVisible());
+    }
+    QVERIFY(!morvi->isVisible());
+    QCOMPARE(testy->windowTitle(), QStringLiteral("Trofeusz"));
+  }
+
+  // Qt would delete owned children in creation order; the program's windows go the other way.
+  void oknaZnikajaOdOstatniego() {
+    QStringList kolejnosc;
+    const std::pair<QWidget*, QString> okno[] = {
+        {testy, "testy"}, {test, "test"},   {test2, "test2"}, {test3, "test3"},
+        {test4, "test4"}, {test5, "test5"}, {test6, "test6"}, {morvi, "morvi"}};
+    for (const auto& [w, nazwa] : okno) {
+      connect(w, &QObject::destroyed, this, [&kolejnosc, nazwa = nazwa] { kolejnosc << nazwa; });
+    }
+    okna.reset();
+    QCOMPARE(kolejnosc,
+             (QStringList{"morvi", "test6", "test5", "test4", "test3", "test2", "test", "testy"}));
+    QVERIFY(!testy && !test && !morvi);
+  }
+
+  void przyciskOtwieraSwojeOkno_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("napis");
+    QTest::addColumn<int>("okno");
+    QTest::addColumn<QPoint>("miejsce");
+    QTest::newRow("BOKS") << "BitBtn1"
+                          << "BOKS" << 1 << QPoint(24, 48);
+    QTest::newRow("PIŁKA NOŻNA, second of the left column") << "BitBtn5"
+                                                            << "PIŁKA NOŻNA" << 2 << QPoint(24, 88);
+    QTest::newRow("SKOKI NARCIARSKIE") << "BitBtn3"
+                                       << "SKOKI NARCIARSKIE" << 3 << QPoint(24, 128);
+    QTest::newRow("athletics jumps, first of the right column")
+        << "BitBtn2"
+        << "LEKKA  ATLETYKA - SKOKI" << 4 << QPoint(248, 48);
+    QTest::newRow("athletics runs") << "BitBtn4"
+                                    << "LEKKA  ATLETYKA - BIEGI" << 5 << QPoint(248, 88);
+    QTest::newRow("athletics throws") << "BitBtn6"
+                                      << "LEKKA  ATLETYKA - RZUTY" << 6 << QPoint(248, 128);
+  }
+  void przyciskOtwieraSwojeOkno() {
+    QFETCH(QString, przycisk);
+    QFETCH(QString, napis);
+    QFETCH(int, okno);
+    QFETCH(QPoint, miejsce);
+    Ttest* const quizy[] = {test, test2, test3, test4, test5, test6};
+    Ttest* const oczekiwane = quizy[okno - 1];
+
+    auto* p = testy->findChild<Przycisk*>(przycisk);
+    QVERIFY(p);
+    QCOMPARE(p->text(), napis);
+    QCOMPARE(p->geometry(), QRect(miejsce, QSize(177, 25)));
+    QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
+
+    testy->show();
+    QWidget* otwarte = nullptr;
+    Potem([&] {
+      otwarte = QApplication::activeModalWidget();
+      if (otwarte) otwarte->close();
+    });
+    QTest::mouseClick(p, Qt::LeftButton);
+    QCOMPARE(otwarte, static_cast<QWidget*>(oczekiwane));
+    QVERIFY(!oczekiwane->isVisible());
+  }
+
+  // Opening "BOKS" a second time shows the same window object, again at question 1.
+  void ponowneOtwarcieToSamoOknoOdPoczatku() {
+    testy->show();
+    Ttest* const boks = test;
+    Potem([] { QApplication::activeModalWidget()->close(); });
+    QTest::mouseClick(testy->BitBtn1, Qt::LeftButton);
+    QString tytul;
+    Potem([&tytul] {
+      tytul = QApplication::activeModalWidget()->windowTitle();
+      QApplication::activeModalWidget()->close();
+    });
+    QTest::mouseClick(testy->BitBtn1, Qt::LeftButton);
+    QCOMPARE(test, boks);
+    QCOMPARE(tytul, QStringLiteral("Boks . Pytanie1/10"));
+  }
+
+  void autorOtwieraOknoAutora() {
+    testy->show();
+    QWidget* otwarte = nullptr;
+    Potem([&otwarte] {
+      otwarte = QApplication::activeModalWidget();
+      if (otwarte) otwarte->close();
+    });
+    testy->Autor1->trigger();
+    QCOMPARE(otwarte, static_cast<QWidget*>(morvi));
+  }
+
+  void menuMaDwaPolecenia() {
+    const QList<QAction*> polecenia = testy->MainMenu1->actions();
+    QCOMPARE(polecenia.size(), 2);
+    QCOMPARE(polecenia[0]->text(), QStringLiteral("&Autor"));
+    QCOMPARE(polecenia[1]->text(), QStringLiteral("&Program"));
+    for (QAction* a : polecenia) QVERIFY(!a->menu());
+  }
+
+  void notkaOProgramie() {
+    testy->show();
+    QString tytul, tekst;
+    int przyciski = -1;
+    QMessageBox::Icon ikona = QMessageBox::Critical;
+    Potem([&] {
+      auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!okno) return;
+      tytul = okno->windowTitle();
+      tekst = okno->text();
+      przyciski = static_cast<int>(okno->buttons().size());
+      ikona = okno->icon();
+      QTest::keyClick(okno, Qt::Key_Return);
+    });
+    testy->program2->trigger();
+    QCOMPARE(tytul, QStringLiteral("Trofeusz"));
+    QCOMPARE(tekst,
+             QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ');
+    QCOMPARE(przyciski, 1);
+    QCOMPARE(ikona, QMessageBox::NoIcon);
+    QVERIFY(testy->isVisible());
+  }
+
+  void paskiPrzewijaniaOdProgu_data() {
+    QTest::addColumn<QSize>("klient");
+    QTest::addColumn<bool>("poziomy");
+    QTest::addColumn<bool>("pionowy");
+    QTest::newRow("laid out 454 x 360") << QSize(454, 360) << false << false;
+    QTest::newRow("width 425") << QSize(425, 600) << false << false;
+    QTest::newRow("width 424") << QSize(424, 600) << true << false;
+    QTest::newRow("height 345") << QSize(700, 345) << false << false;
+    QTest::newRow("height 344") << QSize(700, 344) << false << true;
+  }
+  void paskiPrzewijaniaOdProgu() {
+    QFETCH(QSize, klient);
+    QFETCH(bool, poziomy);
+    QFETCH(bool, pionowy);
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowExposed(testy));
+    testy->UstawRozmiarKlienta(klient);
+    QTRY_COMPARE(testy->RozmiarKlienta(), klient);
+    QTRY_COMPARE(testy->Przewijanie()->horizontalScrollBar()->isVisible(), poziomy);
+    QTRY_COMPARE(testy->Przewijanie()->verticalScrollBar()->isVisible(), pionowy);
+    // The picture covers the whole scrollable area.
+    QCOMPARE(testy->Image1->geometry(), testy->Klient()->rect());
+    QVERIFY(testy->Klient()->width() >= 425 && testy->Klient()->height() >= 345);
+  }
+
+  void przyciskiNieRuszajaSiePrzyPowiekszeniu() {
+    testy->show();
+    testy->UstawRozmiarKlienta(QSize(1000, 800));
+    QTRY_COMPARE(testy->RozmiarKlienta(), QSize(1000, 800));
+    QCOMPARE(testy->BitBtn6->pos(), QPoint(248, 128));
+    QCOMPARE(testy->koniec->pos(), QPoint(174, 320));
+    QCOMPARE(testy->Image1->size(), QSize(1000, 800));
+  }
+
+  void fokusKrazyPoPrzyciskach_data() {
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<bool>("wprzod");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+    QTest::newRow("Right") << int(Qt::Key_Right) << true;
+    QTest::newRow("Down") << int(Qt::Key_Down) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << false;
+    QTest::newRow("Left") << int(Qt::Key_Left) << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << false;
+  }
+  void fokusKrazyPoPrzyciskach() {
+    QFETCH(int, klawisz);
+    QFETCH(bool, wprzod);
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowActive(testy));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testy->koniec));
+    QList<QWidget*> kolejnosc = {testy->koniec,  testy->BitBtn1, testy->BitBtn2, testy->BitBtn3,
+                                 testy->BitBtn4, testy->BitBtn5, testy->BitBtn6};
+    if (!wprzod) std::reverse(kolejnosc.begin() + 1, kolejnosc.end());
+    for (int krok = 1; krok <= 7; ++krok) {
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klawisz));
+      QCOMPARE(QApplication::focusWidget(), kolejnosc[krok % 7]);
+    }
+  }
+
+  // The first focus is on "Koniec Programu": Enter right after start ends the program.
+  void enterPoStarcieKonczyProgram_data() {
+    QTest::addColumn<int>("klawisz");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void enterPoStarcieKonczyProgram() {
+    QFETCH(int, klawisz);
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowActive(testy));
+    QTimer bezpiecznik;
+    bezpiecznik.setSingleShot(true);
+    connect(&bezpiecznik, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    bezpiecznik.start(5000);
+    Potem(
+        [klawisz] { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klawisz)); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!testy->isVisible());
+  }
+
+  void zamkniecieOknaKonczyProgramBezPytania() {
+    testy->show();
+    QTimer bezpiecznik;
+    bezpiecznik.setSingleShot(true);
+    connect(&bezpiecznik, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    bezpiecznik.start(5000);
+    Potem([] { testy->close(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+};
+
+QTEST_MAIN(TestOknaGlownego)
+#include "TestOknaGlownego.moc"
