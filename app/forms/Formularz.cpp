@@ -95,8 +95,14 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }
 
+// The menu bar's height is known only once it is polished and holds its commands.
 void Formularz::UstawRozmiarKlienta(QSize rozmiar) {
-  const int menu = menu_ ? menu_->sizeHint().height() : 0;
+  int menu = 0;
+  if (menu_) {
+    menu_->ensurePolished();
+    menu = menu_->heightForWidth(rozmiar.width());
+    if (menu < 0) menu = menu_->sizeHint().height();
+  }
   resize(rozmiar.width(), rozmiar.height() + menu);
 }
 

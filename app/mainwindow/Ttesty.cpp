@@ -1,5 +1,6 @@
 #include "app/mainwindow/Ttesty.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -16,6 +17,7 @@ namespace {
 
 // The right edge of the right button column and the bottom edge of "Koniec Programu".
 constexpr QSize ZasiegKontrolek{425, 345};
+constexpr QSize UlozonyKlient{454, 360};
 
 QString NapisKategorii(int nrZestawu) {
   const std::string_view napis =
@@ -29,7 +31,7 @@ QString NotkaOProgramie() {
   return QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ';
 }
 
-Ttesty::Ttesty() : Formularz(QSize(454, 360), ZasiegKontrolek, new QMenuBar) {
+Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
   setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
   move(191, 112);
@@ -37,6 +39,11 @@ Ttesty::Ttesty() : Formularz(QSize(454, 360), ZasiegKontrolek, new QMenuBar) {
   MainMenu1 = findChild<QMenuBar*>();
   Autor1 = MainMenu1->addAction(QStringLiteral("&Autor"));
   program2 = MainMenu1->addAction(QStringLiteral("&Program"));
+  // The menu bar is drawn in the system's menu colours, not in the window's.
+  QPalette systemowa = QApplication::palette(MainMenu1);
+  systemowa.setColor(QPalette::Window, systemowa.color(QPalette::Window));
+  MainMenu1->setPalette(systemowa);
+  UstawRozmiarKlienta(UlozonyKlient);
 
   QWidget* klient = Klient();
   // Created first, so it lies below the buttons; it always covers the whole scrollable area.
