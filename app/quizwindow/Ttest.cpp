@@ -1,0 +1,205 @@
+#include "app/quizwindow/Ttest.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "app/forms/Czcionka.h"
+#include "app/forms/Kolory.h"
+#include "app/forms/Komunikat.h"
+#include "app/forms/Panel.h"
+#include "app/forms/Przycisk.h"
+
+Ttest* test = nullptr;
+Ttest* test2 = nullptr;
+Ttest* test3 = nullptr;
+Ttest* test4 = nullptr;
+Ttest* test5 = nullptr;
+Ttest* test6 = nullptr;
+
+namespace {
+
+// The right edge of the push buttons and the bottom edge of PanelOdpowiedz3.
+constexpr QSize ZasiegKontrolek{569, 353};
+
+constexpr int LewePasku[LiczbaPytan] = {76, 123, 170, 217, 264, 311, 358, 405, 452, 500};
+
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
+  auto* etykieta = new QLabel(tekst, rodzic);
+  etykieta->setObjectName(QLatin1String(nazwa));
+  etykieta->setGeometry(miejsce);
+  return etykieta;
+}
+
+Panel* NowyPanel(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QColor& kolor,
+                 bool wewnetrznyBevel) {
+  auto* panel = new Panel(rodzic);
+  panel->setObjectName(nazwa);
+  panel->setGeometry(miejsce);
+  panel->UstawKolor(kolor);
+  panel->UstawWewnetrznyBevel(wewnetrznyBevel);
+  return panel;
+}
+
+Panel* PanelOdpowiedzi(QWidget* rodzic, const char* nazwa, int top) {
+  Panel* panel =
+      NowyPanel(rodzic, QLatin1String(nazwa), {176, top, 233, 25}, Kolory::clSkyBlue, false);
+  panel->UstawKursorReki();
+  return panel;
+}
+
+Panel* PanelLicznika(QWidget* rodzic, const char* nazwa, int left, const QColor& kolor) {
+  Panel* panel = NowyPanel(rodzic, QLatin1String(nazwa), {left, 96, 45, 40}, kolor, true);
+  panel->setFont(CzcionkaOkna(16, true));
+  return panel;
+}
+
+Przycisk* NowyPrzycisk(QWidget* rodzic, const char* nazwa, const QString& napis, int top) {
+  auto* przycisk = new Przycisk(napis, rodzic);
+  przycisk->setObjectName(QLatin1String(nazwa));
+  przycisk->setGeometry(488, top, 81, 25);
+  return przycisk;
+}
+
+}  // namespace
+
+Ttest::Ttest(const WariantTestu& wariant)
+    : Formularz(QSize(600, 393), ZasiegKontrolek),
+      zestaw_(wariant.ZaladujZestaw()),
+      stan_(zestaw_, *this) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  move(wariant.PierwszaPozycja);
+
+  QWidget* k = Klient();
+  tekstdobrze = Etykieta(k, "tekstdobrze", QStringLiteral("dobrze"), {226, 77, 32, 13});
+  tekstzle = Etykieta(k, "tekstzle", QStringLiteral("źle"), {333, 77, 13, 13});
+  tekstczas = Etykieta(k, "tekstczas", QStringLiteral("czas"), {80, 256, 22, 13});
+
+  // Created in the window's tab order, which the arrow keys follow.
+  PanelOdpowiedz1 = PanelOdpowiedzi(k, "PanelOdpowiedz1", 232);
+  PanelOdpowiedz2 = PanelOdpowiedzi(k, "PanelOdpowiedz2", 280);
+  PanelOdpowiedz3 = PanelOdpowiedzi(k, "PanelOdpowiedz3", 328);
+  PanelDobrze = PanelLicznika(k, "PanelDobrze", 220, Kolory::clLime);
+  PanelZle = PanelLicznika(k, "PanelZle", 320, Kolory::clRed);
+  OdPoczatku = NowyPrzycisk(k, "OdPoczatku", QStringLiteral("Od Początku"), 256);
+  ZakonczTest = NowyPrzycisk(k, "ZakonczTest", QStringLiteral("Zakończ Test"), 312);
+  for (int n = 1; n <= LiczbaPytan; ++n) {
+    pasek_[n - 1] = NowyPanel(k, QStringLiteral("PanelPyt%1").arg(n),
+                              {LewePasku[n - 1], 12, 25, 25}, Kolory::clWhite, true);
+    pasek_[n - 1]->UstawTekst(QString::number(n));
+  }
+  PanelPyt1 = pasek_[0];
+  PanelPyt2 = pasek_[1];
+  PanelPyt3 = pasek_[2];
+  PanelPyt4 = pasek_[3];
+  PanelPyt5 = pasek_[4];
+  PanelPyt6 = pasek_[5];
+  PanelPyt7 = pasek_[6];
+  PanelPyt8 = pasek_[7];
+  PanelPyt9 = pasek_[8];
+  PanelPyt10 = pasek_[9];
+  PanelPytanie =
+      NowyPanel(k, QStringLiteral("PanelPytanie"),
+                {wariant.PytanieLeft, 168, wariant.PytanieWidth, 41}, Kolory::clCream, true);
+  PanelSekundy =
+      NowyPanel(k, QStringLiteral("PanelSekundy"), {64, 272, 49, 41}, Kolory::clAqua, true);
+  PanelSekundy->UstawTekst(QStringLiteral("0"));
+
+  QList<QWidget*> kolejnosc{PanelOdpowiedz1, PanelOdpowiedz2, PanelOdpowiedz3, PanelDobrze,
+                            PanelZle,        OdPoczatku,      ZakonczTest};
+  for (Panel* komorka : pasek_) kolejnosc << komorka;
+  kolejnosc << PanelPytanie << PanelSekundy;
+  UstawKolejnoscTabulacji(kolejnosc);
+  OdPoczatku->setFocus();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  Timer1->setTimerType(Qt::PreciseTimer);
+
+  connect(PanelOdpowiedz1, &Panel::Klik, this, &Ttest::PanelOdpowiedz1Click);
+  connect(PanelOdpowiedz2, &Panel::Klik, this, &Ttest::PanelOdpowiedz2Click);
+  connect(PanelOdpowiedz3, &Panel::Klik, this, &Ttest::PanelOdpowiedz3Click);
+  connect(OdPoczatku, &QPushButton::clicked, this, &Ttest::OdPoczatkuClick);
+  connect(ZakonczTest, &QPushButton::clicked, this, &Ttest::ZakonczTestClick);
+  connect(Timer1, &QTimer::timeout, this, &Ttest::Timer1Timer);
+  connect(this, &Formularz::Zamykany, this, &Ttest::FormClose);
+  connect(PanelOdpowiedz1, &Panel::RuchMyszy, this, &Ttest::PanelOdpowiedz1MouseMove);
+  connect(PanelOdpowiedz2, &Panel::RuchMyszy, this, &Ttest::PanelOdpowiedz2MouseMove);
+  connect(PanelOdpowiedz3, &Panel::RuchMyszy, this, &Ttest::PanelOdpowiedz3MouseMove);
+  connect(Klient(), &Powierzchnia::RuchMyszy, this, &Ttest::FormMouseMove);
+
+  FormCreate();
+}
+
+void Ttest::FormCreate() {
+  stan_.Rozpocznij();
+  Timer1->stop();
+}
+
+void Ttest::PanelOdpowiedz1Click() { stan_.WybierzOdpowiedz(1); }
+void Ttest::PanelOdpowiedz2Click() { stan_.WybierzOdpowiedz(2); }
+void Ttest::PanelOdpowiedz3Click() { stan_.WybierzOdpowiedz(3); }
+void Ttest::OdPoczatkuClick() { stan_.ZacznijOdPoczatku(); }
+void Ttest::ZakonczTestClick() { stan_.Zakoncz(); }
+void Ttest::Timer1Timer() { stan_.Tik(); }
+void Ttest::FormClose() { stan_.OknoZamkniete(); }
+
+void Ttest::PanelOdpowiedz1MouseMove() { PanelOdpowiedz1->UstawKolor(Kolory::clCream); }
+void Ttest::PanelOdpowiedz2MouseMove() { PanelOdpowiedz2->UstawKolor(Kolory::clCream); }
+void Ttest::PanelOdpowiedz3MouseMove() { PanelOdpowiedz3->UstawKolor(Kolory::clCream); }
+void Ttest::FormMouseMove() { PrzywrocOdpowiedzi(); }
+
+void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
+  setWindowTitle(QString::fromStdString(zestaw_.Naglowek()) + QString::number(nr) + u'/' +
+                 QString::number(LiczbaPytan));
+  PanelPytanie->UstawTekst(QString::fromStdString(pytanie.Tresc));
+  PanelOdpowiedz1->UstawTekst(QString::fromStdString(pytanie.Odpowiedz1));
+  PanelOdpowiedz2->UstawTekst(QString::fromStdString(pytanie.Odpowiedz2));
+  PanelOdpowiedz3->UstawTekst(QString::fromStdString(pytanie.Odpowiedz3));
+}
+
+void Ttest::PokazLiczniki(int dobrze, int zle) {
+  PanelDobrze->UstawTekst(QString::number(dobrze));
+  PanelZle->UstawTekst(QString::number(zle));
+}
+
+void Ttest::PokazSekundy(int sekundy) { PanelSekundy->UstawTekst(QString::number(sekundy)); }
+
+void Ttest::ZaznaczPytanie(int nr, bool poprawna) {
+  pasek_.at(static_cast<std::size_t>(nr - 1))
+      ->UstawKolor(poprawna ? Kolory::clLime : Kolory::clRed);
+}
+
+void Ttest::WybielPasek() {
+  for (Panel* komorka : pasek_) komorka->UstawKolor(Kolory::clWhite);
+}
+
+bool Ttest::UstawZegar(bool wlaczony) {
+  if (!wlaczony) {
+    Timer1->stop();
+    return true;
+  }
+  if (WlaczTimer1()) return true;
+  PokazWiadomosc(QStringLiteral("Not enough timers available"));
+  return false;
+}
+
+bool Ttest::WlaczTimer1() {
+  Timer1->start();
+  return Timer1->isActive();
+}
+
+void Ttest::PrzywrocOdpowiedzi() {
+  PanelOdpowiedz1->UstawKolor(Kolory::clSkyBlue);
+  PanelOdpowiedz2->UstawKolor(Kolory::clSkyBlue);
+  PanelOdpowiedz3->UstawKolor(Kolory::clSkyBlue);
+}
+
+void Ttest::PokazKomunikat(const std::string& tekst) {
+  PokazWiadomosc(QString::fromStdString(tekst));
+}
+
+// The rules finish the running operation first; only then does the window close and run
+// OknoZamkniete.
+void Ttest::ZamknijOkno() { QTimer::singleShot(0, this, &Ttest::close); }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QPoint>
+#include <array>
+
+#include "app/forms/Formularz.h"
+#include "quiz/StanTestu.h"
+#include "quiz/WidokTestu.h"
+#include "quiz/ZestawyPytan.h"
+
+class QLabel;
+class QTimer;
+class Panel;
+class Przycisk;
+
+// What tells the six quiz windows apart; everything else they share.
+struct WariantTestu {
+  ZestawPytan (*ZaladujZestaw)();
+  QPoint PierwszaPozycja;  // the frame's top left corner at the first showing
+  int PytanieLeft;         // PanelPytanie
+  int PytanieWidth;
+};
+
+// Row n - 1 is the window of set n: Ttest (test), Ttest2 (test2) … Ttest6 (test6).
+inline constexpr std::array<WariantTestu, LiczbaZestawow> WariantyTestu{{
+    {ZaladujZestaw1, {127, 106}, 60, 465},
+    {ZaladujZestaw2, {126, 105}, 60, 465},
+    {ZaladujZestaw3, {127, 105}, 60, 465},
+    {ZaladujZestaw4, {119, 104}, 60, 465},
+    {ZaladujZestaw5, {125, 102}, 32, 529},
+    {ZaladujZestaw6, {108, 102}, 60, 465},
+}};
+
+// The quiz window: one question of its set at a time on three clickable answer panels, the strip
+// of ten cells, the counters and the seconds. It turns its events into the rules' operations and
+// shows what the rules ask for; the hover colour of the answer panels is its only state.
+class Ttest : public Formularz, public WidokTestu {
+  Q_OBJECT
+
+ public:
+  explicit Ttest(const WariantTestu& wariant);
+
+  QLabel* tekstdobrze;
+  QLabel* tekstzle;
+  QLabel* tekstczas;
+  Panel* PanelOdpowiedz1;
+  Panel* PanelOdpowiedz2;
+  Panel* PanelOdpowiedz3;
+  Panel* PanelDobrze;
+  Panel* PanelZle;
+  Przycisk* OdPoczatku;
+  Przycisk* ZakonczTest;
+  Panel* PanelPyt1;
+  Panel* PanelPyt2;
+  Panel* PanelPyt3;
+  Panel* PanelPyt4;
+  Panel* PanelPyt5;
+  Panel* PanelPyt6;
+  Panel* PanelPyt7;
+  Panel* PanelPyt8;
+  Panel* PanelPyt9;
+  Panel* PanelPyt10;
+  Panel* PanelPytanie;
+  Panel* PanelSekundy;
+  QTimer* Timer1;
+
+  void FormCreate();
+  void PanelOdpowiedz1Click();
+  void PanelOdpowiedz2Click();
+  void PanelOdpowiedz3Click();
+  void OdPoczatkuClick();
+  void ZakonczTestClick();
+  void Timer1Timer();
+  void FormClose();
+  void PanelOdpowiedz1MouseMove();
+  void PanelOdpowiedz2MouseMove();
+  void PanelOdpowiedz3MouseMove();
+  void FormMouseMove();
+
+  void PokazPytanie(int nr, const Pytanie& pytanie) override;
+  void PokazLiczniki(int dobrze, int zle) override;
+  void PokazSekundy(int sekundy) override;
+  void ZaznaczPytanie(int nr, bool poprawna) override;
+  void WybielPasek() override;
+  bool UstawZegar(bool wlaczony) override;
+  void PrzywrocOdpowiedzi() override;
+  void PokazKomunikat(const std::string& tekst) override;
+  void ZamknijOkno() override;
+
+ protected:
+  // Starts Timer1; false when the system refuses it.
+  virtual bool WlaczTimer1();
+
+ private:
+  std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
+  const ZestawPytan zestaw_;
+  StanTestu stan_;
+};
+
+// The six quiz windows, set once by start-up.
+extern Ttest* test;
+extern Ttest* test2;
+extern Ttest* test3;
+extern Ttest* test4;
+extern Ttest* test5;
+extern Ttest* test6;
