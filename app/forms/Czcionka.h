@@ -2,6 +2,8 @@
 
 #include <QFont>
 
-// "MS Sans Serif" at the given pixel height, the font of every window. Where the system lacks the
-// family, the metric clone compiled into the program stands in; failing that, the system sans.
+// A window font of the given character height in pixels. The font of every window, 11 pixels
+// regular, is "MS Sans Serif": the system's own where it has one, else the metric clone compiled
+// into the program, failing both the system sans. Other heights and bold come from the system
+// sans, which the clone cannot provide.
 QFont CzcionkaOkna(int wysokoscPikseli = 11, bool pogrubiona = false);

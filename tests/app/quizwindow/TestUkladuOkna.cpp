@@ -58,8 +58,9 @@ class TestUkladuOkna : public QObject {
       QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(zwykla).family());
     }
     for (const Panel* licznik : {okno.PanelDobrze, okno.PanelZle}) {
-      QCOMPARE(licznik->font().pixelSize(), 16);
-      QVERIFY(licznik->font().bold());
+      const QFontInfo naEkranie(licznik->font());
+      QCOMPARE(naEkranie.pixelSize(), 16);
+      QVERIFY(naEkranie.bold());
     }
 
     for (const Panel* p : {okno.PanelOdpowiedz1, okno.PanelOdpowiedz2, okno.PanelOdpowiedz3}) {
