@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
@@ -113,6 +114,12 @@ inline bool Odpowiadaj(const Ttest& okno, const ZestawPytan& zestaw, std::string
 inline void Tyknij(const Ttest& okno) {
   QTimerEvent tik(okno.Timer1->timerId());
   QCoreApplication::sendEvent(okno.Timer1, &tik);
+}
+
+// Runs once the event loop next turns: from inside the modal display that the test enters next.
+template <typename F>
+void Potem(F&& krok) {
+  QTimer::singleShot(0, qApp, std::forward<F>(krok));
 }
 
 // What a message box said, and when it came up.

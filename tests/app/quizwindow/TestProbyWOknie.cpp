@@ -11,12 +11,6 @@ const QString Bezbledny = QString::fromUtf8(KomunikatBezbledny.data(), Komunikat
 const QString KoniecPytan =
     QString::fromUtf8(KomunikatKoniecPytan.data(), KomunikatKoniecPytan.size());
 
-// Runs once the event loop next turns: from inside the modal display that the test enters next.
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
-
 QPoint SrodekWOknie(const QWidget* kontrolka) {
   return kontrolka->mapTo(kontrolka->window(), kontrolka->rect().center());
 }

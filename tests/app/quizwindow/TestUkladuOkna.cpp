@@ -10,11 +10,6 @@
 
 namespace {
 
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
-
 int Prawa(const QWidget* w) { return w->x() + w->width(); }
 int Dolna(const QWidget* w) { return w->y() + w->height(); }
 
