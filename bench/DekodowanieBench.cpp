@@ -1,0 +1,51 @@
+// Our decoder (libjpeg, float inverse DCT) against QImage::fromData through Qt's own JPEG plugin,
+// on the same bytes, alternately A B A B:
+//   bench_decode [runs]
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/pictures/DekoderJpeg.h"
+#include "bench/Pomiar.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  const int proby = argc > 1 ? std::atoi(argv[1]) : 400;
+  if (!QImageReader::supportedImageFormats().contains("jpeg")) {
+    std::fprintf(stderr, "bench_decode: Qt's JPEG image-format plugin is not installed\n");
+    return 1;
+  }
+  QFile plik(QStringLiteral(":/assets/tlo.jpg"));
+  if (!plik.open(QIODevice::ReadOnly)) return 1;
+  const QByteArray dane = plik.readAll();
+
+  // Also loads the plugin, outside the timed runs.
+  const auto nasz = DekodujJpeg(dane);
+  const QImage qt = QImage::fromData(dane, "JPEG");
+  if (!nasz || qt.isNull() || nasz->size() != qt.size()) {
+    std::fprintf(stderr, "bench_decode: the two decoders disagree on the picture\n");
+    return 1;
+  }
+  std::vector<double> naszeCzasy, qtCzasy;
+  for (int i = -10; i < proby; ++i) {
+    std::int64_t t = TerazNs();
+    const auto a = DekodujJpeg(dane);
+    const double ta = static_cast<double>(TerazNs() - t);
+    t = TerazNs();
+    const QImage b = QImage::fromData(dane, "JPEG");
+    const double tb = static_cast<double>(TerazNs() - t);
+    if (!a || b.isNull()) return 1;
+    if (i < 0) continue;
+    naszeCzasy.push_back(ta);
+    qtCzasy.push_back(tb);
+  }
+  const double ma = Mediana(naszeCzasy), mb = Mediana(qtCzasy);
+  char figura[96];
+  std::snprintf(figura, sizeof figura, "background decode (%dx%d, %d runs each)", nasz->width(),
+                nasz->height(), proby);
+  WypiszWiersz(figura, CzasCzytelny(ma), CzasCzytelny(mb), ma / mb, 0.95);
+  return 0;
+}
