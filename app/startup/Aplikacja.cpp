@@ -15,7 +15,7 @@ bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
   try {
     return QApplication::notify(odbiorca, zdarzenie);
   } catch (const std::exception& blad) {
-    PokazWiadomosc(QString::fromLocal8Bit(blad.what()));
+    PokazWiadomosc(QString::fromUtf8(blad.what()));
   } catch (...) {
     PokazWiadomosc(QStringLiteral("Nieznany błąd"));
   }

@@ -8,8 +8,10 @@
 
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Formularz.h"
+#include "app/forms/Kolory.h"
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
+#include "app/pictures/DekoderJpeg.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/Aplikacja.h"
@@ -257,6 +259,40 @@ class TestOknaGlownego : public QObject {
     bezpiecznik.start(5000);
     Potem([] { testy->close(); });
     QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  // At the laid-out size the picture leaves one green column at the right and its bottom rows
+  // lie below the client area; maximised, it stays at its own size in the top-left corner.
+  void tloRysowaneWeWlasnymRozmiarze_data() {
+    QTest::addColumn<QSize>("klient");
+    QTest::newRow("laid out 454 x 360") << QSize(454, 360);
+    QTest::newRow("maximised") << QSize(1000, 700);
+  }
+  void tloRysowaneWeWlasnymRozmiarze() {
+    QFETCH(QSize, klient);
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowExposed(testy));
+    testy->UstawRozmiarKlienta(klient);
+    QTRY_COMPARE(testy->RozmiarKlienta(), klient);
+    QFile plik(QStringLiteral(":/assets/tlo.jpg"));
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    const std::optional<QImage> tlo = DekodujJpeg(plik.readAll());
+    QVERIFY(tlo && tlo->size() == QSize(453, 371));
+
+    const QImage ekran = testy->Klient()->grab().toImage();
+    QCOMPARE(ekran.size(), klient);
+    const auto zgodny = [&](QPoint p) {
+      const QColor a = ekran.pixelColor(p), b = tlo->pixelColor(p);
+      return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+             std::abs(a.blue() - b.blue()) <= 3;
+    };
+    // Points clear of the buttons: the sky, the bottom-left snow, the last picture column.
+    for (QPoint p : {QPoint(5, 5), QPoint(440, 20), QPoint(5, 355), QPoint(452, 200)}) {
+      QVERIFY2(zgodny(p), qPrintable(QStringLiteral("picture at %1,%2").arg(p.x()).arg(p.y())));
+    }
+    for (int y : {0, 180, klient.height() - 1})
+      QCOMPARE(ekran.pixelColor(453, y), Kolory::clMoneyGreen);
+    if (klient.height() > 371) QCOMPARE(ekran.pixelColor(100, 371), Kolory::clMoneyGreen);
   }
 };
 
