@@ -31,15 +31,17 @@ void Panel::UstawKursorReki() { setCursor(Qt::PointingHandCursor); }
 namespace {
 
 // A one-pixel bevel along the inside of r: raised is light at the top and left, dark at the
-// bottom and right; lowered is the other way round.
+// bottom and right; lowered is the other way round. The dark edges are drawn last, so they own
+// the bottom-left and top-right corners. Filled one pixel wide rather than stroked: the same
+// pixels, at a fraction of what the raster engine spends on a pen.
 void RysujBevel(QPainter& p, const QRect& r, bool podniesiony) {
   const QColor jasny = Qt::white, ciemny{128, 128, 128};
-  p.setPen(podniesiony ? jasny : ciemny);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(podniesiony ? ciemny : jasny);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  const QColor& gora = podniesiony ? jasny : ciemny;
+  const QColor& dol = podniesiony ? ciemny : jasny;
+  p.fillRect(r.left(), r.top(), r.width(), 1, gora);
+  p.fillRect(r.left(), r.top(), 1, r.height(), gora);
+  p.fillRect(r.left(), r.bottom(), r.width(), 1, dol);
+  p.fillRect(r.right(), r.top(), 1, r.height(), dol);
 }
 
 }  // namespace
