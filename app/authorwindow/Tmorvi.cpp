@@ -15,10 +15,17 @@ constexpr QSize RozmiarOknaAutora{393, 348};
 
 // Labels size themselves to their one line of text; a long one runs past the window's edge and
 // is cut there.
+// Rich text only where the caption needs it, for an access-key mark or for blanks that HTML would
+// fold: elsewhere a plain label draws the same pixels without building a whole text document.
 QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
   auto* etykieta = new QLabel(rodzic);
-  etykieta->setTextFormat(Qt::RichText);
-  etykieta->setText(TekstZKlawiszemDostepu(napis));
+  if (napis.contains(u'&') || napis.simplified() != napis) {
+    etykieta->setTextFormat(Qt::RichText);
+    etykieta->setText(TekstZKlawiszemDostepu(napis));
+  } else {
+    etykieta->setTextFormat(Qt::PlainText);
+    etykieta->setText(napis);
+  }
   etykieta->setWordWrap(false);
   etykieta->setAutoFillBackground(true);
   etykieta->setContentsMargins(0, 0, 0, 0);
