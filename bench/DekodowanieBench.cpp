@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   char figura[96];
   std::snprintf(figura, sizeof figura, "background decode (%dx%d, %d runs each)", nasz->width(),
                 nasz->height(), proby);
-  WypiszWiersz(figura, CzasCzytelny(ma), CzasCzytelny(mb), ma / mb, 0.95);
+  WypiszWiersz(figura, CzasCzytelny(ma), CzasCzytelny(mb), MedianaStosunkow(naszeCzasy, qtCzasy),
+               0.95);
   return 0;
 }

@@ -165,9 +165,11 @@ int main(int argc, char** argv) {
   const std::string gdzie = etykieta.toStdString();
   const double oa = Mediana(naszeOdpowiedzi), ob = Mediana(bazoweOdpowiedzi);
   WypiszWiersz("answer latency (" + gdzie + ", " + std::to_string(odpowiedzi) + " answers each)",
-               CzasCzytelny(oa), CzasCzytelny(ob), oa / ob, 1.2);
+               CzasCzytelny(oa), CzasCzytelny(ob),
+               MedianaStosunkow(naszeOdpowiedzi, bazoweOdpowiedzi), 1.2);
   const double wa = Mediana(naszeOtwarcia), wb = Mediana(bazoweOtwarcia);
   WypiszWiersz("opening a quiz window (" + gdzie + ", " + std::to_string(otwarcia) + " each)",
-               CzasCzytelny(wa), CzasCzytelny(wb), wa / wb, 1.2);
+               CzasCzytelny(wa), CzasCzytelny(wb), MedianaStosunkow(naszeOtwarcia, bazoweOtwarcia),
+               1.2);
   return 0;
 }

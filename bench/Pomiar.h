@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What every measurement here shares: a monotonic clock, the median, and one row of the table
@@ -23,6 +24,18 @@ inline double Mediana(std::vector<double> proby) {
   std::nth_element(proby.begin(), srodek, proby.end());
   if (proby.size() % 2 == 1) return *srodek;
   return (*srodek + *std::max_element(proby.begin(), srodek)) / 2.0;
+}
+
+// Runs are taken in pairs, ours then the baseline's, one right after the other. The ratio of a
+// figure is the median of the pairs' own ratios: a pair shares the machine's load of its moment,
+// so a busy stretch of the machine slows both sides of it and cancels out.
+inline double MedianaStosunkow(const std::vector<double>& nasze,
+                               const std::vector<double>& bazowe) {
+  std::vector<double> stosunki;
+  for (std::size_t i = 0; i < nasze.size() && i < bazowe.size(); ++i) {
+    stosunki.push_back(nasze[i] / bazowe[i]);
+  }
+  return Mediana(std::move(stosunki));
 }
 
 // Nanoseconds as the shortest readable unit: "812 ns", "41.3 µs", "27.05 ms".
@@ -44,7 +57,8 @@ inline std::string PamiecCzytelna(double kib) {
   return bufor;
 }
 
-// One row; the ratio is ours over the baseline, and the target an upper bound on it.
+// One row: the medians of both sides, for context, and the ratio, ours over the baseline, that the
+// target bounds from above.
 inline void WypiszWiersz(const std::string& figura, const std::string& nasz,
                          const std::string& bazowy, double stosunek, double cel) {
   std::printf("%s\t%s\t%s\t%.3f×\t≤ %.2f× %s\n", figura.c_str(), nasz.c_str(), bazowy.c_str(),

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const double ra = Mediana(rssA), rb = Mediana(rssB);
   const std::string n = ", " + std::to_string(proby) + " runs each";
   WypiszWiersz("start-up to first paint (" + etykieta + n + ")", CzasCzytelny(ta), CzasCzytelny(tb),
-               ta / tb, 1.05);
-  WypiszWiersz("peak RSS (" + etykieta + n + ")", PamiecCzytelna(ra), PamiecCzytelna(rb), ra / rb,
-               1.05);
+               MedianaStosunkow(czasA, czasB), 1.05);
+  WypiszWiersz("peak RSS (" + etykieta + n + ")", PamiecCzytelna(ra), PamiecCzytelna(rb),
+               MedianaStosunkow(rssA, rssB), 1.05);
 }
