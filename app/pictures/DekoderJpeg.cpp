@@ -14,7 +14,6 @@ struct Dekodowanie {
   jpeg_decompress_struct info{};
   jpeg_error_mgr bledy{};
   std::jmp_buf powrot{};
-  int ostrzezenia = 0;
 };
 
 Dekodowanie& Stan(j_common_ptr info) { return *static_cast<Dekodowanie*>(info->client_data); }
@@ -24,10 +23,12 @@ Dekodowanie& Stan(j_common_ptr info) { return *static_cast<Dekodowanie*>(info->c
 
 void NicNieWypisuj(j_common_ptr) {}
 
-// Level -1 is a warning (the data is damaged but libjpeg goes on, e.g. padding a truncated scan
-// with grey); higher levels are trace messages.
-void LiczOstrzezenia(j_common_ptr info, int poziom) {
-  if (poziom < 0) ++Stan(info).ostrzezenia;
+// Level -1 is a warning: the data is damaged but libjpeg would go on, e.g. padding a truncated scan
+// with grey. Such a picture gives nothing, so decoding stops at once instead of running to the
+// end: a few bytes that claim 8192 x 8192 pixels would otherwise be decoded, all grey, for most of
+// a second. Higher levels are trace messages.
+void PrzerwijPrzyOstrzezeniu(j_common_ptr info, int poziom) {
+  if (poziom < 0) std::longjmp(Stan(info).powrot, 1);
 }
 
 // Every libjpeg call that can fail is made in here, after the setjmp. No object with a destructor
@@ -66,13 +67,13 @@ std::optional<QImage> DekodujJpeg(QByteArrayView dane) {
   d.info.err = jpeg_std_error(&d.bledy);
   d.bledy.error_exit = PrzerwijDekodowanie;
   d.bledy.output_message = NicNieWypisuj;
-  d.bledy.emit_message = LiczOstrzezenia;
+  d.bledy.emit_message = PrzerwijPrzyOstrzezeniu;
   d.info.client_data = &d;
 
   QImage obraz;
   const bool przeczytany = Czytaj(d, dane, obraz);
   // Safe in every state Czytaj can leave behind, even when jpeg_create_decompress itself failed.
   jpeg_destroy_decompress(&d.info);
-  if (!przeczytany || d.ostrzezenia > 0) return std::nullopt;
+  if (!przeczytany) return std::nullopt;
   return obraz;
 }

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <algorithm>
@@ -27,6 +28,19 @@ int NajwiekszaRoznica(const QImage& a, const QImage& b) {
       najwieksza = std::max(najwieksza, std::abs(wa[i] - wb[i]));
   }
   return najwieksza;
+}
+
+// The picture with its frame header (SOF0 or SOF2) claiming szerokosc x wysokosc pixels.
+QByteArray ZRozmiaremWNaglowku(QByteArray jpeg, int szerokosc, int wysokosc) {
+  qsizetype sof = jpeg.indexOf("\xff\xc0");
+  if (sof < 0) sof = jpeg.indexOf("\xff\xc2");
+  if (sof < 0) qFatal("no frame header");
+  // FF Cn, two length bytes, the precision, then height and width, big-endian.
+  jpeg[sof + 5] = char(wysokosc >> 8);
+  jpeg[sof + 6] = char(wysokosc & 0xff);
+  jpeg[sof + 7] = char(szerokosc >> 8);
+  jpeg[sof + 8] = char(szerokosc & 0xff);
+  return jpeg;
 }
 
 }  // namespace
@@ -65,6 +79,23 @@ class DekoderJpegTest : public QObject {
     QVERIFY(!DekodujJpeg(Wczytaj(":/dane/uciety.jpg")).has_value());
     QVERIFY(!DekodujJpeg(Wczytaj(":/dane/zerowa-wysokosc.jpg")).has_value());
     QVERIFY(DekodujJpeg(Wczytaj(":/dane/dobry.jpg")).has_value());
+  }
+
+  // A couple of kilobytes whose header claims 8192 x 8192 pixels, the most the decoder takes:
+  // libjpeg runs out of data and warns at once, and the decoder gives up there instead of
+  // decoding the whole grey picture (most of a second and half a gigabyte when it did not).
+  void olbrzymZKilkuBajtowOdrzuconyOdRazu_data() {
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("baseline") << ":/dane/dobry.jpg";
+    QTest::newRow("progresywny") << ":/dane/autor-progresywny.jpg";
+  }
+  void olbrzymZKilkuBajtowOdrzuconyOdRazu() {
+    QFETCH(QString, plik);
+    const QByteArray olbrzym = ZRozmiaremWNaglowku(Wczytaj(plik), 8192, 8192);
+    QElapsedTimer zegar;
+    zegar.start();
+    QVERIFY(!DekodujJpeg(olbrzym).has_value());
+    QCOMPARE_LT(zegar.elapsed(), 200);
   }
 
   void obrazkiProgramuMajaSwojeRozmiary_data() {
