@@ -53,6 +53,7 @@ Tmorvi::Tmorvi() : Formularz(RozmiarOknaAutora, QSize(0, 0)) {
       QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
   Image1 = new Obrazek(QString::fromUtf8(DaneAutora::Zdjecie), klient);
   Image1->setGeometry(136, 48, 113, 129);
+  Image1->setAccessibleName(QStringLiteral("Zdjęcie autora"));
   Label2 = Etykieta(klient, {112, 200},
                     QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
   Label3 = Etykieta(klient, {112, 224},

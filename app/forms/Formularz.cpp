@@ -1,5 +1,6 @@
 #include "app/forms/Formularz.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -121,6 +122,16 @@ void Formularz::ShowModal() {
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);
+}
+
+// Qt tells no screen reader that a caption changed; a quiz window's caption carries the question
+// number.
+void Formularz::changeEvent(QEvent* zdarzenie) {
+  QWidget::changeEvent(zdarzenie);
+  if (zdarzenie->type() == QEvent::WindowTitleChange) {
+    QAccessibleEvent zmiana(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&zmiana);
+  }
 }
 
 void Formularz::closeEvent(QCloseEvent* zdarzenie) {

@@ -53,6 +53,7 @@ class Formularz : public QWidget {
   void Zamykany();
 
  protected:
+  void changeEvent(QEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
   void hideEvent(QHideEvent* zdarzenie) override;
 

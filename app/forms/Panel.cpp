@@ -1,5 +1,6 @@
 #include "app/forms/Panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,11 @@ void Panel::UstawTekst(const QString& tekst) {
   if (tekst == tekst_) return;
   tekst_ = tekst;
   update();
+  // A screen reader names the panel by its text, unless it was given a name of its own.
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent zmiana(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&zmiana);
+  }
 }
 
 void Panel::UstawKolor(const QColor& kolor) {

@@ -20,6 +20,9 @@ class Panel : public QWidget {
   void UstawKolor(const QColor& kolor);
   void UstawWewnetrznyBevel(bool obnizony);
   void UstawKursorReki();
+  // A panel whose click does something; a screen reader takes it for a button, the others for text.
+  bool Klikalny() const { return klikalny_; }
+  void UstawKlikalny(bool klikalny) { klikalny_ = klikalny; }
 
  signals:
   void Klik();
@@ -36,5 +39,6 @@ class Panel : public QWidget {
   QString tekst_;
   QColor kolor_{Qt::lightGray};
   bool wewnetrznyBevel_ = false;
+  bool klikalny_ = false;
   bool wcisniety_ = false;  // a left press inside that has not been released yet
 };

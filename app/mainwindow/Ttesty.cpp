@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenuBar>
 
+#include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
@@ -49,6 +50,7 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   // Created first, so it lies below the buttons; it always covers the whole scrollable area.
   Image1 = new Obrazek(QStringLiteral(":/assets/tlo.jpg"), klient);
   Image1->setObjectName(QStringLiteral("Image1"));
+  OznaczJakoOzdobny(Image1);
   Image1->setGeometry(klient->rect());
   klient->installEventFilter(this);
 

@@ -44,6 +44,7 @@ Panel* PanelOdpowiedzi(QWidget* rodzic, const char* nazwa, int top) {
   Panel* panel =
       NowyPanel(rodzic, QLatin1String(nazwa), {176, top, 233, 25}, Kolory::clSkyBlue, false);
   panel->UstawKursorReki();
+  panel->UstawKlikalny(true);
   return panel;
 }
 
@@ -51,6 +52,13 @@ Panel* PanelLicznika(QWidget* rodzic, const char* nazwa, int left, const QColor&
   Panel* panel = NowyPanel(rodzic, QLatin1String(nazwa), {left, 96, 45, 40}, kolor, true);
   panel->setFont(CzcionkaOkna(16, true));
   return panel;
+}
+
+// What a screen reader says of strip cell nr, which shows its state only by its colour. Qt
+// announces every name it is given, so an unchanged one is not given again.
+void OpiszKomorke(Panel* komorka, int nr, const QString& stan) {
+  const QString opis = QStringLiteral("Pytanie %1: %2").arg(nr).arg(stan);
+  if (komorka->accessibleName() != opis) komorka->setAccessibleName(opis);
 }
 
 Przycisk* NowyPrzycisk(QWidget* rodzic, const char* nazwa, const QString& napis, int top) {
@@ -104,6 +112,10 @@ Ttest::Ttest(const WariantTestu& wariant)
   PanelSekundy =
       NowyPanel(k, QStringLiteral("PanelSekundy"), {64, 272, 49, 41}, Kolory::clAqua, true);
   PanelSekundy->UstawTekst(QStringLiteral("0"));
+  // A screen reader names each counter by its label and its value: "dobrze 3".
+  tekstdobrze->setBuddy(PanelDobrze);
+  tekstzle->setBuddy(PanelZle);
+  tekstczas->setBuddy(PanelSekundy);
 
   QList<QWidget*> kolejnosc{PanelOdpowiedz1, PanelOdpowiedz2, PanelOdpowiedz3, PanelDobrze,
                             PanelZle,        OdPoczatku,      ZakonczTest};
@@ -167,12 +179,17 @@ void Ttest::PokazLiczniki(int dobrze, int zle) {
 void Ttest::PokazSekundy(int sekundy) { PanelSekundy->UstawTekst(QString::number(sekundy)); }
 
 void Ttest::ZaznaczPytanie(int nr, bool poprawna) {
-  pasek_.at(static_cast<std::size_t>(nr - 1))
-      ->UstawKolor(poprawna ? Kolory::clLime : Kolory::clRed);
+  Panel* komorka = pasek_.at(static_cast<std::size_t>(nr - 1));
+  komorka->UstawKolor(poprawna ? Kolory::clLime : Kolory::clRed);
+  OpiszKomorke(komorka, nr, poprawna ? QStringLiteral("dobrze") : QStringLiteral("źle"));
 }
 
 void Ttest::WybielPasek() {
-  for (Panel* komorka : pasek_) komorka->UstawKolor(Kolory::clWhite);
+  for (int n = 1; n <= LiczbaPytan; ++n) {
+    Panel* komorka = pasek_[static_cast<std::size_t>(n - 1)];
+    komorka->UstawKolor(Kolory::clWhite);
+    OpiszKomorke(komorka, n, QStringLiteral("bez odpowiedzi"));
+  }
 }
 
 bool Ttest::UstawZegar(bool wlaczony) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/mainwindow/Ttesty.h"
@@ -9,6 +10,7 @@
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
+  WlaczDostepnosc();
 }
 
 bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {

@@ -1,0 +1,63 @@
+#include "Nasluch.h"
+
+#include <QAccessibleBridge>
+#include <QtPlugin>
+
+namespace {
+
+QList<Zdarzenie>& Lista() {
+  static QList<Zdarzenie> lista;
+  return lista;
+}
+
+class Most : public QAccessibleBridge {
+ public:
+  void setRootObject(QAccessibleInterface*) override {}
+  void notifyAccessibilityUpdate(QAccessibleEvent* zdarzenie) override {
+    Zdarzenie z{zdarzenie->type(), zdarzenie->object(), {}};
+    // Only a live object is asked for its name: hide and destroy events come from destructors.
+    if (z.typ == QAccessible::NameChanged) {
+      if (QAccessibleInterface* iface = zdarzenie->accessibleInterface()) {
+        z.nazwa = iface->text(QAccessible::Name);
+      }
+    }
+    Lista() << z;
+  }
+};
+
+}  // namespace
+
+class NasluchPlugin : public QAccessibleBridgePlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "Nasluch.json")
+
+ public:
+  QAccessibleBridge* create(const QString&) override { return new Most; }
+};
+
+Q_IMPORT_PLUGIN(NasluchPlugin)
+
+namespace Nasluch {
+
+void Wyczysc() { Lista().clear(); }
+
+const QList<Zdarzenie>& Zdarzenia() { return Lista(); }
+
+QStringList Nazwy(const QObject* obiekt) {
+  QStringList nazwy;
+  for (const Zdarzenie& z : Lista()) {
+    if (z.typ == QAccessible::NameChanged && z.obiekt == obiekt) nazwy << z.nazwa;
+  }
+  return nazwy;
+}
+
+bool Bylo(QAccessible::Event typ, const QObject* obiekt) {
+  for (const Zdarzenie& z : Lista()) {
+    if (z.typ == typ && z.obiekt == obiekt) return true;
+  }
+  return false;
+}
+
+}  // namespace Nasluch
+
+#include "Nasluch.moc"
