@@ -32,7 +32,13 @@ class NasluchPlugin : public QAccessibleBridgePlugin {
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "Nasluch.json")
 
  public:
-  QAccessibleBridge* create(const QString&) override { return new Most; }
+  // Qt owns the bridge but never deletes it (Qt 6.4 runs no QPlatformAccessibility::cleanup());
+  // the pointer kept here leaves it reachable, so LeakSanitizer does not count it at exit.
+  QAccessibleBridge* create(const QString&) override {
+    static Most* most = nullptr;
+    if (!most) most = new Most;
+    return most;
+  }
 };
 
 Q_IMPORT_PLUGIN(NasluchPlugin)
