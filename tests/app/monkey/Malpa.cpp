@@ -2,12 +2,17 @@
 // through the window system (so a window under a modal one takes none of them), every
 // end-of-attempt box dismissed at random by OK, Enter, Esc or its close box, and after every event
 // a look at what a user sees — which window is modal, every quiz window's caption, texts, strip,
-// counters, seconds and clock — against a small model of what the events so far imply.
+// counters, seconds, clock, hover colours and focus — against a small model of what the events so
+// far imply. The events: answer clicks, double-clicks, presses released off the panel, "Od
+// Początku", "Zakończ Test", the close box, Tab, Shift+Tab, the arrows, Enter, Space and Esc,
+// seconds, mouse moves over panels, labels and the bare surface, clicks on the blocked main
+// window, and in the main window its six buttons, "Autor", "Program" and, last, the end.
 //
 // The run is one chain of events, each chosen by a step that zero-interval timers call from
 // whatever event loop is innermost: an event that opens a modal window or a box blocks inside
 // that window's loop, and the next steps run there. The clock never ticks by itself (its real
-// ticks are filtered out); a "second" event delivers a tick only while the clock runs.
+// ticks are filtered out); a "second" event delivers Timer1's tick, as the system delivers it
+// and so through its timeout signal, only while the clock runs.
 //
 //   TROFEUSZ_MALPA_ZIARNO=N      replay the run of seed N (default: a new seed, printed)
 //   TROFEUSZ_MALPA_ZDARZENIA=N   drive N events (default 10000; long mode: 100000 or more)
@@ -26,8 +31,6 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -75,6 +78,7 @@ struct ModelOkna {
   QString pasek = QStringLiteral("WWWWWWWWWW");
   QString najechanie = QStringLiteral("BBB");
   bool pudlo = false;  // the end-of-attempt box stands over the finished attempt
+  int fokus = 5;       // the control with the focus, by its place in the tab order: "Od Początku"
 
   void DoStartu() {
     nr = 1;
@@ -86,6 +90,18 @@ struct ModelOkna {
 };
 
 enum class Modalne { Brak, Quiz, Autor, Notka, Koniec };
+
+// The quiz window's tab order (Part 1.3): Tab and Shift+Tab stop only at the two push buttons,
+// 5 and 6; the arrow keys step through all nineteen, wrapping round.
+constexpr int Kontrolek = 19, OdPoczatkuNr = 5, ZakonczTestNr = 6;
+QWidget* WKolejnosci(const Ttest* o, int i) {
+  QWidget* const k[Kontrolek] = {
+      o->PanelOdpowiedz1, o->PanelOdpowiedz2, o->PanelOdpowiedz3, o->PanelDobrze, o->PanelZle,
+      o->OdPoczatku,      o->ZakonczTest,     o->PanelPyt1,       o->PanelPyt2,   o->PanelPyt3,
+      o->PanelPyt4,       o->PanelPyt5,       o->PanelPyt6,       o->PanelPyt7,   o->PanelPyt8,
+      o->PanelPyt9,       o->PanelPyt10,      o->PanelPytanie,    o->PanelSekundy};
+  return k[i];
+}
 
 Ekran Oczekiwany(const ModelOkna& m, const ZestawPytan& zestaw) {
   Ekran e;
@@ -143,8 +159,6 @@ class Malpa : public QObject {
   }
 
  private:
-  // ---- choosing -------------------------------------------------------------------------------
-
   int Los(int n) { return int(los_() % std::uint64_t(n)); }
   bool Szansa(int procent) { return Los(100) < procent; }
   QPoint PunktW(const QRect& r) {  // strictly inside, off the edges
@@ -160,8 +174,6 @@ class Malpa : public QObject {
       if (wolny) return p;
     }
   }
-
-  // ---- the window system ----------------------------------------------------------------------
 
   // A point of a form's client area, in its window's coordinates.
   static QPoint WOknie(Formularz* okno, QPoint p) { return okno->Klient()->mapTo(okno, p); }
@@ -194,8 +206,6 @@ class Malpa : public QObject {
     Tyknij(*okno);
     tiki_->dostarczam = false;
   }
-
-  // ---- the model's side of the events ---------------------------------------------------------
 
   ModelOkna& Biezace() { return model_[std::size_t(otwarte_)]; }
 
@@ -237,8 +247,6 @@ class Malpa : public QObject {
     otwarte_ = -1;
   }
 
-  // ---- one step -------------------------------------------------------------------------------
-
   int OczekiwanyPoziom() const { return bazowyPoziom_ + int(stos_.size()); }
 
   void Krok() {
@@ -246,12 +254,23 @@ class Malpa : public QObject {
     const int poziom = QThread::currentThread()->loopLevel();
     // Called from inside an event's own processEvents: that event is not over yet.
     if (!akcje_.empty() && poziom <= akcje_.back()) return;
-    // A close that the rules asked for comes once the running event has returned.
-    QCoreApplication::sendPostedEvents();
+    // What the last event set going is let happen before the next one, as it would at a person's
+    // pace: the close that the rules ask for once the running event has returned, and the window
+    // system's activation of a window just shown (left for later, it would land on the window
+    // after a quick close had hidden it, and move its focus). The steps that run in here wait.
+    akcje_.push_back(poziom);
+    QCoreApplication::processEvents();
+    akcje_.pop_back();
     // A modal loop that has been told to end is on its way out: the event that ended it is over
     // only once the loop has returned (and the rules behind a box have gone on). A loop that
     // never returns stops the run, and the watchdog reports it.
-    if (poziom > OczekiwanyPoziom()) return;
+    if (poziom > OczekiwanyPoziom()) {
+      petle_ = QStringLiteral("%1 event loops running, the model expects %2")
+                   .arg(poziom)
+                   .arg(OczekiwanyPoziom());
+      return;
+    }
+    petle_.clear();
     Sprawdz();
 
     const Modalne gora = stos_.empty() ? Modalne::Brak : stos_.back();
@@ -380,7 +399,7 @@ class Malpa : public QObject {
       ++m.sekundy;
       return [this, okno] { Tik(okno); };
     }
-    if (co < 86) {
+    if (co < 82) {
       const int gdzieRuch = Los(3);
       QPoint p;
       do {
@@ -398,9 +417,41 @@ class Malpa : public QObject {
       const QPoint wp = WOknie(okno, p);
       return [this, w, wp] { Ruch(w, wp); };
     }
+    if (co < 86) {
+      constexpr Qt::Key klawisze[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Right,  Qt::Key_Down,
+                                      Qt::Key_Left, Qt::Key_Up,      Qt::Key_Return, Qt::Key_Space};
+      const char* const nazwy[] = {"Tab",  "Shift+Tab", "Right", "Down",
+                                   "Left", "Up",        "Enter", "Space"};
+      const int i = Los(8);
+      opis_ = gdzie + QStringLiteral("key %1 on %2")
+                          .arg(QLatin1String(nazwy[i]), WKolejnosci(okno, m.fokus)->objectName());
+      switch (i) {
+        case 0:
+          m.fokus = m.fokus == OdPoczatkuNr ? ZakonczTestNr : OdPoczatkuNr;
+          break;
+        case 1:
+          m.fokus = m.fokus == ZakonczTestNr ? OdPoczatkuNr : ZakonczTestNr;
+          break;
+        case 2:
+        case 3:
+          m.fokus = (m.fokus + 1) % Kontrolek;
+          break;
+        case 4:
+        case 5:
+          m.fokus = (m.fokus + Kontrolek - 1) % Kontrolek;
+          break;
+        default:
+          // A focused push button is pressed; a focused panel takes neither key.
+          if (m.fokus == OdPoczatkuNr) m.DoStartu();
+          if (m.fokus == ZakonczTestNr) PoZamknieciuQuizu();
+      }
+      const Qt::Key klawisz = klawisze[i];
+      return [w, klawisz] { QTest::keyClick(w, klawisz); };
+    }
     if (co < 90) {
       opis_ = gdzie + QStringLiteral("Od Początku");
       m.DoStartu();
+      m.fokus = OdPoczatkuNr;
       const QPoint p = Wskaz(okno, OdPoczatkuRect);
       return [this, w, p] { Klik(w, p); };
     }
@@ -419,6 +470,7 @@ class Malpa : public QObject {
     }
     if (co < 96 + 2) {
       opis_ = gdzie + QStringLiteral("Zakończ Test");
+      m.fokus = ZakonczTestNr;
       PoZamknieciuQuizu();
       const QPoint p = Wskaz(okno, ZakonczTestRect);
       return [this, w, p] { Klik(w, p); };
@@ -493,8 +545,6 @@ class Malpa : public QObject {
     }
   }
 
-  // ---- the check ------------------------------------------------------------------------------
-
   void Sprawdz() {
     if (nr_ == 0) return;
     QWidget* modalne = QApplication::activeModalWidget();
@@ -536,6 +586,10 @@ class Malpa : public QObject {
         delete[] v;
         return;
       }
+      QWidget* fokus = WKolejnosci(okno, model_[std::size_t(i)].fokus);
+      if (okno->focusWidget() != fokus)
+        return Porazka(QStringLiteral("test%1's focus").arg(i + 1), fokus->objectName(),
+                       okno->focusWidget() ? okno->focusWidget()->objectName() : "none");
       if (okno->Timer1->interval() != 1000)
         return Porazka("Timer1's interval", "1000", QString::number(okno->Timer1->interval()));
     }
@@ -566,7 +620,9 @@ class Malpa : public QObject {
       ciszy_ = 0;
       return;
     }
-    if (++ciszy_ >= 10) Porazka("no event for ten seconds: the monkey is stuck", "", "");
+    if (++ciszy_ >= 10)
+      Porazka("no event for ten seconds: a window that should have closed is still modal",
+              QString(), petle_.isEmpty() ? QStringLiteral("no step runs") : petle_);
   }
 
   const quint64 ziarno_;
@@ -597,6 +653,7 @@ class Malpa : public QObject {
   std::array<QTimer, 4> kroki_;
   QTimer straznik_;
   int doStraznika_ = 0;
+  QString petle_;  // why the last step waited, if it did
   int ciszy_ = 0;
 
  public:
