@@ -44,14 +44,19 @@ def czekaj(warunek, co):
     """Runs the client's main loop until warunek() gives something, and returns it."""
     kontekst = GLib.MainContext.default()
     koniec = time.monotonic() + CZAS
+    blad = ""
     while time.monotonic() < koniec:
         while kontekst.pending():
             kontekst.iteration(False)
-        wynik = warunek()
+        # An object can go between listing and reading it, as a closed message box does.
+        try:
+            wynik = warunek()
+        except GLib.GError as e:
+            wynik, blad = None, f" (last: {e.message})"
         if wynik:
             return wynik
         time.sleep(0.02)
-    raise Blad(f"still waiting for {co} after {CZAS} s")
+    raise Blad(f"still waiting for {co} after {CZAS} s{blad}")
 
 
 def dzieci(obiekt):
@@ -76,9 +81,10 @@ def aplikacja():
 
 def okno(app, rola, poczatek=""):
     """The shown window of that role whose caption begins so. A window that has been shown once
-    stays among the application's children, hidden, when it closes."""
+    stays among the application's children, hidden, when it closes; one just destroyed, such as
+    a message box, may still be listed as nothing."""
     for o in dzieci(app):
-        if (o.getRole() == rola and o.name.startswith(poczatek)
+        if (o is not None and o.getRole() == rola and o.name.startswith(poczatek)
                 and o.getState().contains(pyatspi.STATE_SHOWING)):
             return o
     return None
