@@ -2,12 +2,48 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <algorithm>
 
 namespace {
 
 // The clone is a bitmap font, and Qt uses only its first strike: 8 points, the 13-pixel cell of
-// characters 11 pixels high, regular. Every other height or weight comes from the system sans.
+// characters 11 pixels high, regular. Every other height or weight comes from the system sans, and
+// so does everything on a scaled screen, where that strike would stay 11 device pixels high while
+// the layout around it grows.
 constexpr int WysokoscKlonu = 11;
+
+// The characters of the windows' texts: Polish letters, digits and the punctuation they use.
+constexpr char16_t ZnakiTekstow[] =
+    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+    u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ .,:;?!-()/\"´'";
+
+qreal Szerokosc(const QRawFont& czcionka, QChar znak) {
+  const QList<QPointF> przesuniecia =
+      czcionka.advancesForGlyphIndexes(czcionka.glyphIndexesForString(QString(znak)));
+  return przesuniecia.isEmpty() ? 0 : przesuniecia.first().x();
+}
+
+// The stretch, in percent, that makes no character of the system sans wider than the clone's:
+// standing in for the clone on a scaled screen, it lets no line grow past what the layout gave
+// it, so a text cut at 96 dpi is cut there and nothing else is. The clone's narrowest characters,
+// rounded to one to four whole pixels, would condense everything far more than any text needs:
+// the characters of five pixels and more set the measure.
+int ZwezenieZastepczej() {
+  QFont klon(QStringLiteral("MS Sans Serif"));
+  klon.setPixelSize(WysokoscKlonu);
+  QFont zastepcza(QStringLiteral("Sans Serif"));
+  zastepcza.setStyleHint(QFont::SansSerif);
+  zastepcza.setPixelSize(WysokoscKlonu);
+  const QRawFont k = QRawFont::fromFont(klon), z = QRawFont::fromFont(zastepcza);
+  qreal najwiekszy = 1;
+  for (QChar znak : QStringView(ZnakiTekstow)) {
+    const qreal wk = Szerokosc(k, znak);
+    if (wk >= 5) najwiekszy = std::max(najwiekszy, Szerokosc(z, znak) / wk);
+  }
+  return int(100 / najwiekszy);
+}
 
 // The clone is registered on first use, not at start-up: no window is built before it is needed.
 bool ZarejestrujKlon() {
@@ -21,7 +57,9 @@ bool ZarejestrujKlon() {
 QFont CzcionkaOkna(int wysokoscPikseli, bool pogrubiona) {
   static const bool jestMsSansSerif = ZarejestrujKlon();
   QFont czcionka;
-  if (jestMsSansSerif && wysokoscPikseli == WysokoscKlonu && !pogrubiona) {
+  const bool bezSkali = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
+  const bool miejsceKlonu = jestMsSansSerif && wysokoscPikseli == WysokoscKlonu && !pogrubiona;
+  if (miejsceKlonu && bezSkali) {
     czcionka.setFamily(QStringLiteral("MS Sans Serif"));
   } else {
     czcionka.setStyleHint(QFont::SansSerif);
@@ -29,5 +67,14 @@ QFont CzcionkaOkna(int wysokoscPikseli, bool pogrubiona) {
   }
   czcionka.setPixelSize(wysokoscPikseli);
   czcionka.setBold(pogrubiona);
+  // Every other font says its stretch too, so that none inherits the stand-in's from its window.
+  if (!bezSkali) {
+    if (miejsceKlonu) {
+      static const int zwezenie = ZwezenieZastepczej();
+      czcionka.setStretch(zwezenie);
+    } else {
+      czcionka.setStretch(QFont::Unstretched);
+    }
+  }
   return czcionka;
 }

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);
@@ -36,27 +38,42 @@ void Panel::UstawKursorReki() { setCursor(Qt::PointingHandCursor); }
 
 namespace {
 
-// A one-pixel bevel along the inside of r: raised is light at the top and left, dark at the
-// bottom and right; lowered is the other way round. The dark edges are drawn last, so they own
-// the bottom-left and top-right corners. Filled one pixel wide rather than stroked: the same
-// pixels, at a fraction of what the raster engine spends on a pen.
-void RysujBevel(QPainter& p, const QRect& r, bool podniesiony) {
+// A bevel g wide along the inside of r: raised is light at the top and left, dark at the bottom
+// and right; lowered is the other way round. The dark edges are drawn last, so they own the
+// bottom-left and top-right corners. Filled rather than stroked: the same pixels, at a fraction
+// of what the raster engine spends on a pen.
+void RysujBevel(QPainter& p, const QRectF& r, qreal g, bool podniesiony) {
   const QColor jasny = Qt::white, ciemny{128, 128, 128};
   const QColor& gora = podniesiony ? jasny : ciemny;
   const QColor& dol = podniesiony ? ciemny : jasny;
-  p.fillRect(r.left(), r.top(), r.width(), 1, gora);
-  p.fillRect(r.left(), r.top(), 1, r.height(), gora);
-  p.fillRect(r.left(), r.bottom(), r.width(), 1, dol);
-  p.fillRect(r.right(), r.top(), 1, r.height(), dol);
+  p.fillRect(QRectF(r.left(), r.top(), r.width(), g), gora);
+  p.fillRect(QRectF(r.left(), r.top(), g, r.height()), gora);
+  p.fillRect(QRectF(r.left(), r.bottom() - g, r.width(), g), dol);
+  p.fillRect(QRectF(r.right() - g, r.top(), g, r.height()), dol);
 }
 
 }  // namespace
 
 void Panel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), kolor_);
-  RysujBevel(p, rect(), true);
-  if (wewnetrznyBevel_) RysujBevel(p, rect().adjusted(1, 1, -1, -1), false);
+  QRectF r = rect();
+  qreal g = 1;
+  // On a scaled screen a panel's edges fall between device pixels: they are moved to the nearest
+  // pixel boundary, and a bevel is as many whole device pixels wide as one layout pixel rounds
+  // to, so that all four sides stay equal and sharp and no half-covered pixel is rounded two ways.
+  const qreal skala = devicePixelRatioF();
+  if (skala != 1.0) {
+    const QPointF poczatek = p.deviceTransform().map(QPointF(0, 0));
+    const auto krawedz = [skala](qreal urzadzenia, int logiczna) {
+      return (std::floor(urzadzenia + logiczna * skala + 0.5) - urzadzenia) / skala;
+    };
+    r = QRectF(QPointF(krawedz(poczatek.x(), 0), krawedz(poczatek.y(), 0)),
+               QPointF(krawedz(poczatek.x(), width()), krawedz(poczatek.y(), height())));
+    g = std::max(1, qRound(skala)) / skala;
+  }
+  p.fillRect(r, kolor_);
+  RysujBevel(p, r, g, true);
+  if (wewnetrznyBevel_) RysujBevel(p, r.adjusted(g, g, -g, -g), g, false);
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
   // Qt centres an overflowing line on the rectangle; the widget's bounds cut it.
