@@ -1,5 +1,5 @@
-# The AppStream data: valid for appstreamcli without the network, and launching the menu entry
-# that the install lays out.
+# The AppStream data: valid for appstreamcli without the network, launching the menu entry that
+# the install lays out, and its screenshot the committed one, of the size it states.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
 wymagaj(APPSTREAMCLI appstreamcli)
 if(POMIN)
@@ -18,3 +18,8 @@ foreach(czesc "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop</l
     message(FATAL_ERROR "${METAINFO} has no ${czesc}")
   endif()
 endforeach()
+
+rozmiar_png(${ZRZUT} w h)
+if(NOT tresc MATCHES "<image type=\"source\" width=\"${w}\" height=\"${h}\">[^<]*/zrzuty/okno-testu.png</image>")
+  message(FATAL_ERROR "the screenshot is ${w} x ${h}; the AppStream data says otherwise")
+endif()
