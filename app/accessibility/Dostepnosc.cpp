@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "app/forms/Panel.h"
+#include "app/forms/Przycisk.h"
 
 namespace {
 
@@ -57,6 +58,53 @@ class DostepnyPanel : public QAccessibleWidget {
   Panel* panel() const { return static_cast<Panel*>(widget()); }
 };
 
+// Qt's own button interface presses a button wherever it is, under a modal window too: a
+// screen reader could end the program from the main window while a quiz window is up. This one
+// reads the same, and presses only where a click could.
+class DostepnyPrzycisk : public QAccessibleWidget {
+ public:
+  explicit DostepnyPrzycisk(Przycisk* przycisk) : QAccessibleWidget(przycisk, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked(bool)"));
+  }
+
+  QString text(QAccessible::Text rodzaj) const override {
+    if (rodzaj != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+      return QAccessibleWidget::text(rodzaj);
+    }
+    // The caption as it shows: an access-key "&" hidden, "&&" one "&".
+    QString napis = przycisk()->text();
+    for (qsizetype i = 0; i < napis.size(); ++i) {
+      if (napis.at(i) == u'&') napis.remove(i, 1);
+    }
+    return napis;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State stan = QAccessibleWidget::state();
+    stan.pressed = przycisk()->isDown();
+    stan.defaultButton = przycisk()->isDefault();
+    return stan;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& akcja) override {
+    if (akcja != pressAction()) {
+      QAccessibleWidget::doAction(akcja);
+      return;
+    }
+    if (!KlikDotrze(przycisk())) return;
+    QTimer::singleShot(0, przycisk(), [p = przycisk()] {
+      if (KlikDotrze(p)) p->click();
+    });
+  }
+
+ private:
+  QPushButton* przycisk() const { return static_cast<QPushButton*>(widget()); }
+};
+
 // The client area of a form, without the decorative pictures among its controls.
 class DostepnaPowierzchnia : public QAccessibleWidget {
  public:
@@ -90,6 +138,9 @@ QAccessibleInterface* Fabryka(const QString& klasa, QObject* obiekt) {
   auto* kontrolka = qobject_cast<QWidget*>(obiekt);
   if (!kontrolka) return nullptr;
   if (klasa == QLatin1String("Panel")) return new DostepnyPanel(static_cast<Panel*>(kontrolka));
+  if (klasa == QLatin1String("Przycisk")) {
+    return new DostepnyPrzycisk(static_cast<Przycisk*>(kontrolka));
+  }
   if (klasa == QLatin1String("Powierzchnia")) return new DostepnaPowierzchnia(kontrolka);
   if (klasa == QLatin1String("Formularz"))
     return new QAccessibleWidget(kontrolka, QAccessible::Window);

@@ -8,6 +8,7 @@ class QWidget;
 //     QLabel names it as its buddy, or by its accessible name where it was given one; a clickable
 //     panel (Panel::UstawKlikalny) is a button whose press action answers exactly as a mouse
 //     click does, and only while a click could reach it;
+//   - a push button of ours presses, too, only while a click could reach it;
 //   - a window of ours is a window, captioned with its title;
 //   - a picture is a graphic named by its accessible name; a decorative one is left out.
 // WlaczDostepnosc must run before the first window is built: Qt keeps the interface it made first

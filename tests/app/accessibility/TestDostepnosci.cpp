@@ -290,6 +290,44 @@ class TestDostepnosci : public QObject {
     QCOMPARE(Zobacz(okno), EkranPytania(boks, 2, "RWWWWWWWWW", "0", "1", "0", true));
   }
 
+  // A screen reader's press on a push button does what a click does, and nothing where a click
+  // could not reach the button: "Zakończ Test" under the end box, "Koniec Programu" under a quiz
+  // window.
+  void przyciskTylkoTamGdzieKlik() {
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(Nazwa(okno.ZakonczTest), QStringLiteral("Zakończ Test"));
+    QVERIFY(Odpowiadaj(okno, boks, "+-+-+-+-+"));
+    Komunikat komunikat;
+    bool widocznePodPudlem = false;
+    PrzyKomunikacie(komunikat, [&] {
+      Nacisnij(okno.ZakonczTest);
+      QCoreApplication::processEvents();
+      widocznePodPudlem = okno.isVisible();
+    });
+    QVERIFY(Odpowiadaj(okno, boks, "-"));
+    QVERIFY(komunikat.byl);
+    QVERIFY(widocznePodPudlem);
+    QCoreApplication::processEvents();
+    QVERIFY(okno.isVisible());
+    Nacisnij(okno.ZakonczTest);
+    QTRY_VERIFY(!okno.isVisible());
+
+    Ttesty glowne;
+    glowne.show();
+    QWidget quiz;
+    quiz.setWindowModality(Qt::ApplicationModal);
+    quiz.show();
+    QSignalSpy zamkniecia(&glowne, &Formularz::Zamykany);
+    Nacisnij(glowne.koniec);
+    QCoreApplication::processEvents();
+    QCOMPARE(zamkniecia.size(), 0);
+    quiz.hide();
+    Nacisnij(glowne.koniec);
+    QTRY_COMPARE(zamkniecia.size(), 1);
+  }
+
   // Each change of the question, a counter or the strip reaches a screen reader as a change of
   // the name it reads; what does not change is not announced.
   void zmianyDochodzaDoCzytnika() {
