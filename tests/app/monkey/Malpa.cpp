@@ -45,7 +45,7 @@ namespace {
 
 QString Tekst(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
 
-// The quiz window's layout, as Part 1.3 gives it (client coordinates).
+// The quiz window's layout as laid out (client coordinates).
 constexpr QSize KlientQuizu{600, 393};
 const QRect PanelOdpowiedzi[3] = {{176, 232, 233, 25}, {176, 280, 233, 25}, {176, 328, 233, 25}};
 const QRect OdPoczatkuRect{488, 256, 81, 25};
@@ -60,7 +60,7 @@ std::vector<QRect> InneKontrolki(int wariant) {
   return r;
 }
 
-// The main window's buttons (Part 2.1) and the quiz window each opens.
+// The main window's buttons and the quiz window each opens.
 struct PrzyciskKategorii {
   const char* nazwa;
   int okno;  // 0 for test, 1 for test2 … 5 for test6
@@ -91,7 +91,7 @@ struct ModelOkna {
 
 enum class Modalne { Brak, Quiz, Autor, Notka, Koniec };
 
-// The quiz window's tab order (Part 1.3): Tab and Shift+Tab stop only at the two push buttons,
+// The quiz window's tab order: Tab and Shift+Tab stop only at the two push buttons,
 // 5 and 6; the arrow keys step through all nineteen, wrapping round.
 constexpr int Kontrolek = 19, OdPoczatkuNr = 5, ZakonczTestNr = 6;
 QWidget* WKolejnosci(const Ttest* o, int i) {
