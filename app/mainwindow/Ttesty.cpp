@@ -72,8 +72,10 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   UstawKolejnoscTabulacji({koniec, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6});
   koniec->setFocus();
 
-  connect(Autor1, &QAction::triggered, this, &Ttesty::Autor1Click);
-  connect(program2, &QAction::triggered, this, &Ttesty::program2Click);
+  // A menu command runs once its caller has had its answer (the menu, or a screen reader that
+  // pressed it): the window it opens runs a loop of its own until it closes.
+  connect(Autor1, &QAction::triggered, this, &Ttesty::Autor1Click, Qt::QueuedConnection);
+  connect(program2, &QAction::triggered, this, &Ttesty::program2Click, Qt::QueuedConnection);
   connect(koniec, &QPushButton::clicked, this, &Ttesty::koniecClick);
   connect(BitBtn1, &QPushButton::clicked, this, &Ttesty::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Ttesty::BitBtn2Click);

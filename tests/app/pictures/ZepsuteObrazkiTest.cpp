@@ -90,7 +90,7 @@ class ZepsuteObrazkiTest : public QObject {
       probowano = morvi->Image1->CzyProbowanoDekodowac() && !morvi->Image1->CzyZdekodowany();
       morvi->close();
     });
-    testy->Autor1->trigger();
+    testy->Autor1Click();
     QCOMPARE(zdjecie, QString());
     QVERIFY(probowano);
 

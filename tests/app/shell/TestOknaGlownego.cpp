@@ -24,6 +24,19 @@ void Potem(F&& krok) {
   QTimer::singleShot(0, qApp, std::forward<F>(krok));
 }
 
+// Runs krok from inside the next modal window that opens, once it is up.
+template <typename F>
+void GdyOtworzySieModalne(F krok) {
+  auto* czekanie = new QTimer(qApp);
+  QObject::connect(czekanie, &QTimer::timeout, qApp, [czekanie, krok] {
+    if (!QApplication::activeModalWidget()) return;
+    czekanie->deleteLater();
+    czekanie->stop();
+    krok();
+  });
+  czekanie->start(0);
+}
+
 }  // namespace
 
 // The main window over the program's eight windows, as start-up creates them.
@@ -133,12 +146,13 @@ class TestOknaGlownego : public QObject {
   void autorOtwieraOknoAutora() {
     testy->show();
     QWidget* otwarte = nullptr;
-    Potem([&otwarte] {
+    GdyOtworzySieModalne([&otwarte] {
       otwarte = QApplication::activeModalWidget();
-      if (otwarte) otwarte->close();
+      otwarte->close();
     });
     testy->Autor1->trigger();
-    QCOMPARE(otwarte, static_cast<QWidget*>(morvi));
+    QTRY_COMPARE(otwarte, static_cast<QWidget*>(morvi));
+    QTRY_VERIFY(!morvi->isVisible());
   }
 
   void menuMaDwaPolecenia() {
@@ -154,7 +168,7 @@ class TestOknaGlownego : public QObject {
     QString tytul, tekst;
     int przyciski = -1;
     QMessageBox::Icon ikona = QMessageBox::Critical;
-    Potem([&] {
+    GdyOtworzySieModalne([&] {
       auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!okno) return;
       tytul = okno->windowTitle();
@@ -164,7 +178,7 @@ class TestOknaGlownego : public QObject {
       QTest::keyClick(okno, Qt::Key_Return);
     });
     testy->program2->trigger();
-    QCOMPARE(tytul, QStringLiteral("Trofeusz"));
+    QTRY_COMPARE(tytul, QStringLiteral("Trofeusz"));
     QCOMPARE(tekst,
              QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ');
     QCOMPARE(przyciski, 1);
