@@ -20,12 +20,12 @@ namespace {
 void Sprawdz(QByteArrayView dane) {
   const auto obraz = DekodujJpeg(dane);
   if (!obraz) return;
-  if (obraz->isNull() || obraz->format() != QImage::Format_RGB888) __builtin_trap();
+  if (obraz->isNull() || obraz->format() != QImage::Format_RGB32) __builtin_trap();
   if (qint64{obraz->width()} * obraz->height() > qint64{1} << 26) __builtin_trap();
   // The last row is the one a short scan would leave unwritten; reading it under the sanitizers
   // shows the buffer is really that large.
   const uchar* wiersz = obraz->constScanLine(obraz->height() - 1);
-  volatile uchar ostatni = wiersz[3 * obraz->width() - 1];
+  volatile uchar ostatni = wiersz[4 * obraz->width() - 1];
   (void)ostatni;
 }
 

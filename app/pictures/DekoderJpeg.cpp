@@ -44,13 +44,19 @@ bool Czytaj(Dekodowanie& d, QByteArrayView dane, QImage& obraz) {
   d.info.dct_method = JDCT_FLOAT;
   d.info.scale_num = 1;
   d.info.scale_denom = 1;
-  d.info.out_color_space = JCS_RGB;
+  // Rows straight in the layout of Format_RGB32 (0xffRRGGBB words), so that the picture reaches
+  // the screen without a converted copy.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  d.info.out_color_space = JCS_EXT_BGRX;
+#else
+  d.info.out_color_space = JCS_EXT_XRGB;
+#endif
   if (qint64{d.info.image_width} * d.info.image_height > kNajwiecejPikseli) return false;
 
   jpeg_start_decompress(&d.info);
-  if (d.info.output_components != 3) return false;
+  if (d.info.output_components != 4) return false;
   obraz = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                 QImage::Format_RGB888);
+                 QImage::Format_RGB32);
   if (obraz.isNull()) return false;
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW wiersz = obraz.scanLine(static_cast<int>(d.info.output_scanline));

@@ -5,7 +5,7 @@
 #include <optional>
 
 // Decodes a whole JPEG held in memory at full size, with libjpeg's floating-point inverse DCT,
-// into an RGB image (Format_RGB888). Anything libjpeg rejects or only warns about (a truncated
+// into an RGB image (Format_RGB32). Anything libjpeg rejects or only warns about (a truncated
 // file, corrupt scan data, extraneous bytes) gives nothing, and so do pictures of more than
 // 2^26 pixels; the decoder never prints, never ends the process and keeps nothing between calls.
 std::optional<QImage> DekodujJpeg(QByteArrayView dane);

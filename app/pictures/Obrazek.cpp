@@ -12,7 +12,8 @@ void Obrazek::Dekoduj() {
   probowano_ = true;
   QFile plik(sciezka_);
   if (!plik.open(QIODevice::ReadOnly)) return;
-  if (const auto obraz = DekodujJpeg(plik.readAll())) obraz_ = QPixmap::fromImage(*obraz);
+  // Handed over by move: Qt then keeps the decoded pixels as they are, with no copy.
+  if (auto obraz = DekodujJpeg(plik.readAll())) obraz_ = QPixmap::fromImage(std::move(*obraz));
 }
 
 void Obrazek::paintEvent(QPaintEvent*) {
