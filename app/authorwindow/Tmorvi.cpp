@@ -15,11 +15,11 @@ constexpr QSize RozmiarOknaAutora{393, 348};
 
 // Labels size themselves to their one line of text; a long one runs past the window's edge and
 // is cut there.
-// Rich text only where the caption needs it, for an access-key mark or for blanks that HTML would
-// fold: elsewhere a plain label draws the same pixels without building a whole text document.
+// Rich text only where the caption holds an access-key mark: elsewhere a plain label draws the
+// same pixels, blanks included, without building a whole text document.
 QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
   auto* etykieta = new QLabel(rodzic);
-  if (napis.contains(u'&') || napis.simplified() != napis) {
+  if (napis.contains(u'&')) {
     etykieta->setTextFormat(Qt::RichText);
     etykieta->setText(TekstZKlawiszemDostepu(napis));
   } else {

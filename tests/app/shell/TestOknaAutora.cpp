@@ -42,6 +42,7 @@ class TestOknaAutora : public QObject {
   void etykietyPokazujaUstawieniaZaStalymiTekstami() {
     Tmorvi okno;
     const auto tekst = [](QLabel* l) {
+      if (l->textFormat() != Qt::RichText) return l->text();
       QTextDocument dokument;
       dokument.setHtml(l->text());
       return dokument.toPlainText();
