@@ -3,6 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
 wymagaj(DPKG_DEB dpkg-deb)
 wymagaj(DPKG_SHLIBDEPS dpkg-shlibdeps)
+wymagaj(FILE_CMD file)  # cpack reads each file's type with it before dpkg-shlibdeps
 if(POMIN)
   return()
 endif()
