@@ -173,9 +173,10 @@ TEST_P(TaSamaOdpowiedzWszedzie, DajeTyleDobrychIleMowiKlucz) {
 }
 
 std::vector<TaSamaOdpowiedz> KluczeWszystkichZestawow() {
-  const int dobrych[6][3] = {{4, 4, 2}, {5, 2, 3}, {2, 4, 4}, {3, 4, 3}, {3, 3, 4}, {2, 4, 4}};
+  const int dobrych[LiczbaZestawow][3] = {{4, 4, 2}, {5, 2, 3}, {2, 4, 4},
+                                          {3, 4, 3}, {3, 3, 4}, {2, 4, 4}};
   std::vector<TaSamaOdpowiedz> wynik;
-  for (int z = 1; z <= 6; ++z) {
+  for (int z = 1; z <= LiczbaZestawow; ++z) {
     for (int k = 1; k <= 3; ++k) wynik.push_back({z, k, dobrych[z - 1][k - 1]});
   }
   return wynik;

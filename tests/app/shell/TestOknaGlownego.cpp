@@ -60,7 +60,7 @@ class TestOknaGlownego : public QObject {
                               "Lekka atletyka - skoki . Pytanie",
                               "Lekka atletyka - biegi. Pytanie",
                               "Lekka atletyka - rzuty . Pytanie"};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LiczbaZestawow; ++i) {
       QVERIFY(quizy[i]);
       QCOMPARE(quizy[i]->windowTitle(), QString::fromUtf8(naglowki[i]) + QStringLiteral("1/10"));
       QVERIFY(!quizy[i]->isVisible());
