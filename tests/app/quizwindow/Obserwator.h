@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -128,11 +129,18 @@ inline void Tyknij(const Ttest& okno) {
   QCoreApplication::sendEvent(Timer1(okno), &tik);
 }
 
-// What a message box said, and when it came up.
+// What a message box said, and when it came up. The wait for the box ends with it, so that a test
+// that failed before its box came up leaves no wait behind for the boxes of the tests after it.
 struct Komunikat {
   bool byl = false;
   QString tytul;
   QString tekst;
+  QPointer<QTimer> czekanie;
+
+  Komunikat() = default;
+  Komunikat(const Komunikat&) = delete;
+  Komunikat& operator=(const Komunikat&) = delete;
+  ~Komunikat() { delete czekanie.data(); }
 };
 
 // Waits, from inside whatever loop runs, for a modal message box; then runs krok with the box up,
@@ -148,9 +156,12 @@ inline void PrzyKomunikacie(Komunikat& komunikat, std::function<void()> krok = {
                      czekanie->stop();
                      czekanie->deleteLater();
                      if (!pudlo) return;
-                     komunikat = {true, pudlo->windowTitle(), pudlo->text()};
+                     komunikat.byl = true;
+                     komunikat.tytul = pudlo->windowTitle();
+                     komunikat.tekst = pudlo->text();
                      if (krok) krok();
                      QTest::mouseClick(pudlo->buttons().first(), Qt::LeftButton);
                    });
+  komunikat.czekanie = czekanie;
   czekanie->start();
 }

@@ -327,6 +327,7 @@ class TestProbyWOknie : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     Timer1(okno)->setInterval(-1);
+    if (Timer1(okno)->interval() != -1) QSKIP("this Qt keeps no negative interval to refuse");
     Komunikat komunikat;
     Ekran podPudlem;
     PrzyKomunikacie(komunikat, [&] { podPudlem = Zobacz(okno); });
