@@ -4,7 +4,6 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/Tmorvi.h"
-#include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
@@ -13,6 +12,7 @@
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/Aplikacja.h"
 #include "tests/app/Pomocnicze.h"
+#include "tests/fakty/Barwy.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class ZepsuteObrazkiTest : public QObject {
     for (int n = 1; n <= LiczbaZestawow; ++n)
       przyciski << Kontrolka(testy, QStringLiteral("BitBtn%1").arg(n));
     auto* tlo = Kontrolka<Obrazek>(testy, "Image1");
-    QCOMPARE(PierwszyInnyPiksel(testy, tlo, Kolory::clMoneyGreen, przyciski), QString());
+    QCOMPARE(PierwszyInnyPiksel(testy, tlo, Barwy::clMoneyGreen.Rgb(), przyciski), QString());
     QVERIFY(tlo->CzyProbowanoDekodowac());
     QVERIFY(!tlo->CzyZdekodowany());
 
@@ -82,7 +82,7 @@ class ZepsuteObrazkiTest : public QObject {
     QString zdjecie = QStringLiteral("not shown");
     bool probowano = false;
     Potem([&] {
-      zdjecie = PierwszyInnyPiksel(morvi, morvi->Image1, Kolory::clCream);
+      zdjecie = PierwszyInnyPiksel(morvi, morvi->Image1, Barwy::clCream.Rgb());
       probowano = morvi->Image1->CzyProbowanoDekodowac() && !morvi->Image1->CzyZdekodowany();
       morvi->close();
     });
