@@ -45,7 +45,7 @@ TEST_P(KazdyZestaw, MaDziesiecPytanZJednaDobraOdpowiedzia) {
 }
 
 // Besides letters, digits and the blank the texts use only these Polish letters and marks, each
-// of which Windows-1250, the code page of the Windows build, can hold.
+// of which Windows-1250, the Polish code page of Windows, can hold.
 TEST_P(KazdyZestaw, TekstyNiepusteJednoliniowePolskie) {
   const std::u32string dozwolone = U" ,-./:?ąćęłńóśŚż´";
   for (int n = 1; n <= LiczbaPytan; ++n) {
