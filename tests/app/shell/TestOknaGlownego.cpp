@@ -4,7 +4,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Formularz.h"
@@ -125,6 +127,40 @@ class TestOknaGlownego : public QObject {
     QTest::mouseClick(p, Qt::LeftButton);
     QCOMPARE(otwarte, static_cast<QWidget*>(oczekiwane));
     QVERIFY(!oczekiwane->isVisible());
+  }
+
+  // The buttons and "Autor" open the windows that start-up gave the main window, whatever the
+  // global variables hold.
+  void oknaOdStartu_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("okno");  // the set's number; 0 for the author window
+    QTest::newRow("BOKS") << "BitBtn1" << 1;
+    QTest::newRow("PIŁKA NOŻNA") << "BitBtn5" << 2;
+    QTest::newRow("LEKKA  ATLETYKA - RZUTY") << "BitBtn6" << 6;
+    QTest::newRow("Autor") << "Autor1" << 0;
+  }
+  void oknaOdStartu() {
+    QFETCH(QString, przycisk);
+    QFETCH(int, okno);
+    std::vector<std::unique_ptr<Formularz>> zastepcze;
+    for (int n = 0; n <= LiczbaZestawow; ++n)
+      zastepcze.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
+    std::array<Formularz*, LiczbaZestawow> quizy{};
+    for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zastepcze[i + 1].get();
+    Ttesty glowne;
+    glowne.UstawOkna(quizy, zastepcze[0].get());
+    glowne.show();
+    QWidget* otwarte = nullptr;
+    GdyOtworzySieModalne([&otwarte] {
+      otwarte = QApplication::activeModalWidget();
+      otwarte->close();
+    });
+    if (okno == 0) {
+      Kontrolka<QAction>(glowne, przycisk)->trigger();
+    } else {
+      QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
+    }
+    QTRY_COMPARE(otwarte, static_cast<QWidget*>(zastepcze[std::size_t(okno)].get()));
   }
 
   // Opening "BOKS" a second time shows the same window object, again at question 1.

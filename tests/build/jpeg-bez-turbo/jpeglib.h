@@ -1,5 +1,5 @@
 /* What the build's check meets in the jpeglib.h of a libjpeg that is not libjpeg-turbo: the
-   colour spaces of the original IJG interface, and no JCS_EXT_ ones. */
+   colour spaces of the IJG library, and none of the JCS_EXT_ ones. */
 #ifndef JPEGLIB_H
 #define JPEGLIB_H
 #define JPEG_LIB_VERSION 90
