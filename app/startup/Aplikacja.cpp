@@ -7,9 +7,11 @@
 #include "app/forms/Komunikat.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
+#include "app/startup/TekstyQt.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
+  ZaladujPolskieTekstyQt();
   WlaczDostepnosc();
 }
 

@@ -1,0 +1,108 @@
+#include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/quizwindow/Ttest.h"
+#include "app/startup/Aplikacja.h"
+#include "app/startup/TekstyQt.h"
+
+namespace {
+
+bool JestPolskieTlumaczenieQt() {
+  return QFileInfo::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                               .filePath(QStringLiteral("qtbase_pl.qm")));
+}
+
+// The texts of the scroll bar's context menu, read while it is open.
+QStringList MenuPaskaPrzewijania(QScrollBar* pasek) {
+  QStringList napisy;
+  QTimer::singleShot(0, pasek, [&napisy] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (const QAction* akcja : menu->actions()) {
+      if (!akcja->isSeparator()) napisy << akcja->text();
+    }
+    menu->close();
+  });
+  // The event a right click on the bar brings it; the menu it opens is Qt's own.
+  const QPoint srodek = pasek->rect().center();
+  QContextMenuEvent klik(QContextMenuEvent::Mouse, srodek, pasek->mapToGlobal(srodek));
+  QApplication::sendEvent(pasek, &klik);
+  return napisy;
+}
+
+}  // namespace
+
+// Qt's own texts are Polish, as the program's are, whatever the system's language.
+class TestTekstowQt : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    if (!JestPolskieTlumaczenieQt()) {
+      QSKIP("Qt's Polish translation (Debian's qt6-translations-l10n) is not installed");
+    }
+  }
+
+  void menuPaskaPrzewijaniaPoPolsku_data() {
+    QTest::addColumn<Qt::Orientation>("kierunek");
+    QTest::addColumn<QStringList>("napisy");
+    QTest::newRow("horizontal") << Qt::Horizontal
+                                << QStringList{"Przewiń tutaj",  "Lewa krawędź",   "Prawa krawędź",
+                                               "Strona w lewo",  "Strona w prawo", "Przewiń w lewo",
+                                               "Przewiń w prawo"};
+    QTest::newRow("vertical") << Qt::Vertical
+                              << QStringList{"Przewiń tutaj",  "Do góry",      "W dół",
+                                             "Strona do góry", "Strona w dół", "Przewiń do góry",
+                                             "Przewiń w dół"};
+  }
+  void menuPaskaPrzewijaniaPoPolsku() {
+    QFETCH(Qt::Orientation, kierunek);
+    QFETCH(QStringList, napisy);
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.UstawRozmiarKlienta(QSize(400, 250));
+    QScrollBar* pasek = kierunek == Qt::Horizontal ? okno.Przewijanie()->horizontalScrollBar()
+                                                   : okno.Przewijanie()->verticalScrollBar();
+    QTRY_VERIFY(pasek->isVisible());
+    QCOMPARE(MenuPaskaPrzewijania(pasek), napisy);
+  }
+
+  // What a screen reader says of a push button's actions.
+  void akcjePrzyciskuPoPolsku() {
+    Ttest okno(WariantyTestu[0]);
+    QAccessibleInterface* przycisk = QAccessible::queryAccessibleInterface(
+        okno.findChild<QWidget*>(QStringLiteral("OdPoczatku")));
+    QVERIFY(przycisk && przycisk->actionInterface());
+    QAccessibleActionInterface* akcje = przycisk->actionInterface();
+    QVERIFY(akcje->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(akcje->localizedActionName(QAccessibleActionInterface::pressAction()),
+             QStringLiteral("Wciśnij"));
+    QCOMPARE(akcje->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+             QStringLiteral("Przełącza akcję"));
+    QCOMPARE(akcje->localizedActionDescription(QAccessibleActionInterface::setFocusAction()),
+             QStringLiteral("Ustawia fokus"));
+  }
+
+  // Without the translation the program goes on in Qt's English, having loaded nothing.
+  void bezTlumaczeniaProgramStartuje() {
+    QTemporaryDir pusty;
+    QVERIFY(pusty.isValid());
+    QVERIFY(!ZaladujPolskieTekstyQt(pusty.path()));
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"),
+             QStringLiteral("Przewiń tutaj"));
+  }
+};
+
+int main(int argc, char** argv) {
+  Aplikacja aplikacja(argc, argv);
+  TestTekstowQt test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "TestTekstowQt.moc"
