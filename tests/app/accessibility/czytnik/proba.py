@@ -95,7 +95,12 @@ def nacisnij(obiekt):
     nazwy = [akcja.getName(i) for i in range(akcja.nActions)]
     if "Press" not in nazwy:
         raise Blad(f"{obiekt.name!r} has no press action, only {nazwy}")
-    akcja.doAction(nazwy.index("Press"))
+    i = nazwy.index("Press")
+    # Qt's own words for a button and its action reach the reader in Polish, as the program's do.
+    slowa = (obiekt.getLocalizedRoleName(), akcja.getDescription(i))
+    if slowa != ("przycisk", "Przełącza akcję"):
+        raise Blad(f"{obiekt.name!r} reads as {slowa}")
+    akcja.doAction(i)
 
 
 def przeczytaj(okno_testu):
