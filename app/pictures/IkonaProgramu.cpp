@@ -1,10 +1,11 @@
 #include "app/pictures/IkonaProgramu.h"
 
+#include <QDirIterator>
+
 QIcon IkonaProgramu() {
   QIcon wbudowana(QStringLiteral(":/assets/trofeusz.png"));
-  for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
-    wbudowana.addFile(QStringLiteral(":/assets/ikony/trofeusz-%1.png").arg(rozmiar),
-                      QSize(rozmiar, rozmiar));
-  }
+  // Each file's size is read from the file itself.
+  QDirIterator ikony(QStringLiteral(":/assets/ikony"), QDir::Files);
+  while (ikony.hasNext()) wbudowana.addFile(ikony.next());
   return QIcon::fromTheme(QStringLiteral(TROFEUSZ_ID), wbudowana);
 }
