@@ -1,15 +1,15 @@
 // The whole program under a Wayland compositor, as main() runs it, with one hook that only this
-// executable carries: once the main window is up, "BOKS" is clicked; while its quiz window is
-// shown, the quiz window must be the modal one and a click on the main window's "Koniec Programu"
-// must be refused; then the quiz window and the main window are closed, and the program must end
-// by itself with status 0. Failures are printed and end it with status 1. pod-westonem runs it
-// and reads the protocol that it spoke.
+// executable carries: once the main window is up, "BOKS" is clicked; its quiz window must become
+// the modal one, and a click on the main window's "Koniec Programu" must be refused; then the quiz
+// window and the main window are closed, and the program must end by itself with status 0. Failures
+// are printed and end it with status 1. pod-westonem runs it and reads the protocol that it spoke.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
@@ -25,47 +25,73 @@ void Blad(const char* co) {
   std::_Exit(1);
 }
 
-void ZamknijWszystko(Ttest* okno) {
-  okno->close();
-  QTimer::singleShot(0, testy, [] {
-    if (QApplication::activeModalWidget()) Blad("the quiz window is still modal once closed");
-    przebiegDokonczony = true;
-    testy->windowHandle()->close();
+Ttesty* GlowneOkno() {
+  for (QWidget* okno : QApplication::topLevelWidgets()) {
+    if (auto* testy = qobject_cast<Ttesty*>(okno)) return testy;
+  }
+  Blad("no main window");
+  return nullptr;
+}
+
+// Runs dalej once warunek holds, looking again every 20 ms, in whichever event loop is running.
+void GdyBedzie(std::function<bool()> warunek, std::function<void()> dalej) {
+  auto* zegar = new QTimer(qApp);
+  QObject::connect(zegar, &QTimer::timeout, qApp, [zegar, warunek, dalej] {
+    if (!warunek()) return;
+    zegar->deleteLater();
+    dalej();
   });
+  zegar->start(20);
+}
+
+QPushButton* Przycisk(const char* nazwa) {
+  auto* przycisk = GlowneOkno()->findChild<QPushButton*>(QLatin1String(nazwa));
+  if (!przycisk) Blad("a button of the main window is missing");
+  return przycisk;
+}
+
+// The quiz window once it is shown and exposed; it must be the modal one by then.
+Ttest* ModalneOknoTestu() {
+  for (QWidget* okno : QApplication::topLevelWidgets()) {
+    auto* test = qobject_cast<Ttest*>(okno);
+    if (!test || !test->isVisible() || !test->windowHandle() || !test->windowHandle()->isExposed())
+      continue;
+    if (QApplication::activeModalWidget() != test) Blad("the quiz window is shown but not modal");
+    return test;
+  }
+  return nullptr;
 }
 
 void SprawdzModalnosc() {
-  auto* okno = qobject_cast<Ttest*>(QApplication::activeModalWidget());
-  if (!okno || !okno->isVisible()) Blad("no quiz window is modal after \"BOKS\"");
-  if (!okno->windowHandle() || !okno->windowHandle()->handle())
-    Blad("the quiz window has no surface");
-  // A click on the main window takes the road a compositor's does, through the window system,
-  // where Qt drops what a modal window blocks.
-  auto* koniec = testy->findChild<QPushButton*>(QStringLiteral("koniec"));
-  if (!koniec) Blad("no \"Koniec Programu\" button");
-  const QPoint srodek = koniec->mapTo(testy, koniec->rect().center());
-  QTest::mouseClick(testy->windowHandle(), Qt::LeftButton, {}, srodek);
-  QTimer::singleShot(100, okno, [okno] {
-    if (!testy->isVisible()) Blad("the main window took a click under its modal quiz window");
-    ZamknijWszystko(okno);
-  });
-}
-
-void OtworzBoks() {
-  auto* boks = testy->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-  if (!boks) Blad("no \"BOKS\" button");
-  QTimer::singleShot(500, qApp, SprawdzModalnosc);
-  boks->click();  // returns once the quiz window has closed
+  Ttest* okno = ModalneOknoTestu();
+  // A click on "Koniec Programu" takes the road a compositor's does, through the window system,
+  // where Qt drops what a modal window blocks; were it let through, the main window would close.
+  Ttesty* testy = GlowneOkno();
+  QPushButton* koniec = Przycisk("koniec");
+  QTest::mouseClick(testy->windowHandle(), Qt::LeftButton, {},
+                    koniec->mapTo(testy, koniec->rect().center()));
+  if (!testy->isVisible()) Blad("the main window took a click under its modal quiz window");
+  okno->close();
+  GdyBedzie([] { return !QApplication::activeModalWidget(); },
+            [] {
+              przebiegDokonczony = true;
+              GlowneOkno()->windowHandle()->close();
+            });
 }
 
 void ZainstalujPrzebieg() {
-  QTimer::singleShot(0, qApp, [] {
-    if (!testy) Blad("no main window after start-up");
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) Blad("not on Wayland");
-    QTimer::singleShot(500, testy, OtworzBoks);
-  });
-  // A program that hangs fails instead.
-  QTimer::singleShot(60000, qApp, [] { Blad("the program did not end within 60 s"); });
+  GdyBedzie(
+      [] {
+        QWidget* testy = GlowneOkno();
+        return testy->windowHandle() && testy->windowHandle()->isExposed();
+      },
+      [] {
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) Blad("not on Wayland");
+        GdyBedzie([] { return ModalneOknoTestu() != nullptr; }, SprawdzModalnosc);
+        Przycisk("BitBtn1")->click();  // "BOKS": returns once its quiz window has closed
+      });
+  // A program that hangs, or whose "BOKS" opens no modal quiz window, fails instead.
+  QTimer::singleShot(60000, qApp, [] { Blad("the program did not get through within 60 s"); });
 }
 
 }  // namespace
