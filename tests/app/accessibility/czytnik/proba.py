@@ -2,8 +2,9 @@
 
     proba.py PROGRAM
 
-Starts PROGRAM, opens "BOKS" by its button's press action, reads the quiz window's tree, answers
-all ten questions by the answer buttons' press actions, and after each one waits for the changed
+Starts PROGRAM, opens "BOKS" by its button's press action (every button pressed must read, in
+Qt's own words, as a "przycisk" whose action "Przełącza akcję"), reads the quiz window's tree,
+answers all ten questions by the answer buttons' press actions, and after each one waits for the changed
 counter's name to be announced and checks that the counters and the strip cell agree with each
 other. At the end box it checks that the box is an alert and that the answer buttons under it do
 nothing, dismisses it by its "OK", leaves with "Zakończ Test" and ends the program with "Koniec
