@@ -4,10 +4,10 @@
 
 Starts PROGRAM, opens "BOKS" by its button's press action (every button pressed must read, in
 Qt's own words, as a "przycisk" whose action "Przełącza akcję"), reads the quiz window's tree,
-answers all ten questions by the answer buttons' press actions, and after each one waits for the changed
-counter's name to be announced and checks that the counters and the strip cell agree with each
-other. At the end box it checks that the box is an alert and that the answer buttons under it do
-nothing, dismisses it by its "OK", leaves with "Zakończ Test" and ends the program with "Koniec
+answers all ten questions by the answer buttons' press actions, and after each one waits for the
+changed counter's name to be announced and checks that the counters and the strip cell agree with
+each other. At the end box it checks that the box is an alert and that the answer buttons under it
+do nothing, dismisses it by its "OK", leaves with "Zakończ Test" and ends the program with "Koniec
 Programu". Prints what the reader read; exits 1 at the first thing that is not as it should be.
 
 Needs a display, a session bus with the accessibility bus behind it, QT_LINUX_ACCESSIBILITY_ALWAYS_ON
