@@ -1,5 +1,6 @@
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
@@ -29,6 +30,22 @@ QByteArray Skrot(const QImage& obraz) {
   }
   return skrot.result().toHex();
 }
+
+// What the author window shows of the build-time settings, the photograph's bytes included.
+QByteArray SkrotDanychAutora() {
+  QCryptographicHash skrot(QCryptographicHash::Sha256);
+  for (const char* tekst : {DaneAutora::ImieNazwisko, DaneAutora::Adres, DaneAutora::Email,
+                            DaneAutora::Strona1, DaneAutora::Strona2, DaneAutora::Strona3}) {
+    skrot.addData(QByteArrayView(tekst));
+    skrot.addData("\n");
+  }
+  QFile zdjecie(QString::fromUtf8(DaneAutora::Zdjecie));
+  if (zdjecie.open(QIODevice::ReadOnly)) skrot.addData(zdjecie.readAll());
+  return skrot.result().toHex();
+}
+// The defaults of cmake/DaneAutora.cmake, assets/autor.jpg the photograph.
+constexpr char DomyslneDaneAutora[] =
+    "7b5c114299b82bc3127c291ab59917963d7f5af448f7e95c9cb806e4e3dfde18";
 
 Panel* PanelWOknie(QWidget* okno, const char* nazwa) {
   return okno->findChild<Panel*>(QLatin1String(nazwa));
@@ -280,7 +297,7 @@ class TestMotywow : public QObject {
       Ttesty testy;
       obraz = Zrzut(&testy);
     } else if (okno == QLatin1String("morvi")) {
-      if (QByteArrayView(DaneAutora::ImieNazwisko) != "Jan Kowalski") {
+      if (SkrotDanychAutora() != DomyslneDaneAutora) {
         QSKIP("the reference pixels of the author window are of the default author data");
       }
       Tmorvi morvi;
