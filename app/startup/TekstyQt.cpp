@@ -5,8 +5,11 @@
 
 bool ZaladujPolskieTekstyQt(const QString& katalog) {
   auto* tlumacz = new QTranslator(QCoreApplication::instance());
-  if (!tlumacz->load(QStringLiteral("qtbase_pl"), katalog) ||
-      !QCoreApplication::installTranslator(tlumacz)) {
+  // Qt's own module file as Linux distributions install it, or the one file that windeployqt
+  // gathers Qt's texts into.
+  const bool jest = tlumacz->load(QStringLiteral("qtbase_pl"), katalog) ||
+                    tlumacz->load(QStringLiteral("qt_pl"), katalog);
+  if (!jest || !QCoreApplication::installTranslator(tlumacz)) {
     delete tlumacz;
     return false;
   }

@@ -90,13 +90,26 @@ class TestTekstowQt : public QObject {
              QStringLiteral("Ustawia fokus"));
   }
 
-  // Without the translation the program goes on in Qt's English, having loaded nothing.
-  void bezTlumaczeniaProgramStartuje() {
-    QTemporaryDir pusty;
-    QVERIFY(pusty.isValid());
-    QVERIFY(!ZaladujPolskieTekstyQt(pusty.path()));
-    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"),
-             QStringLiteral("Przewiń tutaj"));
+  // Where Qt's translations folder lacks the Polish file, nothing is loaded (and the program
+  // goes on in Qt's English); a Windows deployment holds Qt's texts in one qt_pl.qm instead.
+  void folderTlumaczen_data() {
+    QTest::addColumn<QString>("plik");
+    QTest::addColumn<bool>("zaladowane");
+    QTest::newRow("empty folder") << QString() << false;
+    QTest::newRow("qtbase_pl.qm, as Debian installs it") << "qtbase_pl.qm" << true;
+    QTest::newRow("qt_pl.qm alone, as windeployqt gathers it") << "qt_pl.qm" << true;
+  }
+  void folderTlumaczen() {
+    QFETCH(QString, plik);
+    QFETCH(bool, zaladowane);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!plik.isEmpty()) {
+      QVERIFY(QFile::copy(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                              .filePath(QStringLiteral("qtbase_pl.qm")),
+                          folder.filePath(plik)));
+    }
+    QCOMPARE(ZaladujPolskieTekstyQt(folder.path()), zaladowane);
   }
 };
 
