@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # DaneAutora: who made the program, as the author window shows it, fixed when the program is built.
 # Each setting is a cache variable; give it at configure time, for instance
 #   cmake --preset release -DImieNazwisko="Anna Nowak" -DZdjecie=/path/to/photo.jpg

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The checks and the header writer behind the DaneAutora settings (DaneAutora.cmake). Usable in
 # script mode too, to check a photograph without configuring the project:
 #   cmake -DZdjecie=/path/to/photo.jpg -P cmake/DaneAutoraTools.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The AppStream data: valid for appstreamcli without the network, launching the menu entry that
 # the install lays out, and its screenshot the committed one, of the size it states.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cpack -G DEB: one package trofeusz of the project's version, holding the files of the desktop
 # install under /usr, whose dependencies dpkg-shlibdeps found: Qt's widgets, libjpeg, the C library.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
@@ -30,7 +31,7 @@ message("${nazwa}")
 if(NOT nazwa MATCHES "Package: trofeusz\n" OR NOT nazwa MATCHES "Version: ${WERSJA}\n")
   message(FATAL_ERROR "not trofeusz ${WERSJA}")
 endif()
-foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6)
+foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6 fonts-wine qt6-translations-l10n)
   if(NOT nazwa MATCHES "Depends: ([^\n]*, )?${biblioteka}[ ,\n]")
     message(FATAL_ERROR "the package does not depend on ${biblioteka}")
   endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers of the packaging checks, which run in CMake's script mode.
 
 # Ends the check as skipped when a tool is missing.
