@@ -9,6 +9,8 @@ if(POMIN)
   return()
 endif()
 
+# As a packager's machine runs it, without SOURCE_DATE_EPOCH: the build supplies it.
+unset(ENV{SOURCE_DATE_EPOCH})
 file(REMOVE_RECURSE ${KATALOG})
 uruchom(wyjscie ${CPACK} -G DEB -B ${KATALOG} --config ${BUDOWA}/CPackConfig.cmake)
 file(GLOB paczki ${KATALOG}/*.deb)
@@ -25,6 +27,22 @@ foreach(plik IN LISTS oczekiwane)
     message(FATAL_ERROR "the package lacks /usr/${plik}")
   endif()
 endforeach()
+
+# A second run, a second later, gives the same bytes.
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+uruchom(wyjscie ${CPACK} -G DEB -B ${KATALOG}/drugi --config ${BUDOWA}/CPackConfig.cmake)
+file(GLOB drugi ${KATALOG}/drugi/*.deb)
+file(SHA256 ${paczki} skrot)
+file(SHA256 ${drugi} skrot_drugiego)
+message("sha256 ${skrot}\nsha256 ${skrot_drugiego}")
+if(NOT skrot STREQUAL skrot_drugiego)
+  message(FATAL_ERROR "two runs of cpack gave different packages")
+endif()
+
+uruchom(opis ${DPKG_DEB} -f ${paczki} Section Description)
+if(NOT opis MATCHES "^Section: education\n" OR opis MATCHES ";")
+  message(FATAL_ERROR "${opis}")
+endif()
 
 uruchom(nazwa ${DPKG_DEB} -f ${paczki} Package Version Depends)
 message("${nazwa}")

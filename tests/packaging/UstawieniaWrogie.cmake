@@ -9,6 +9,7 @@ wymagaj(APPSTREAMCLI appstreamcli)
 wymagaj(WALIDATOR desktop-file-validate)
 wymagaj(WINDRES x86_64-w64-mingw32-windres)
 wymagaj(FILE_CMD file)
+wymagaj(MAN man)
 if(POMIN)
   return()
 endif()
@@ -46,6 +47,16 @@ else()
 endif()
 
 set(ustawienia)
+# The texts as a one-line field shows them: each run of blanks and line breaks one blank.
+foreach(nazwa ImieNazwisko Email)
+  set(wartosc "${${nazwa}}")
+  if(NOT DEFINED ${nazwa})
+    file(STRINGS ${ZRODLA}/cmake/DaneAutora.cmake wartosc REGEX "^set\\(${nazwa} ")
+    string(REGEX REPLACE "^set\\(${nazwa} \"([^\"]*)\".*" "\\1" wartosc "${wartosc}")
+  endif()
+  string(REGEX REPLACE "[\n ]+" " " wartosc "${wartosc}")
+  string(STRIP "${wartosc}" ${nazwa}_w_wierszu)
+endforeach()
 foreach(nazwa ImieNazwisko Email TROFEUSZ_STRONA)
   if(DEFINED ${nazwa})
     list(APPEND ustawienia "-D${nazwa}=${${nazwa}}")
@@ -104,6 +115,20 @@ if(uwagi MATCHES "error:|warning:")
   message(FATAL_ERROR "desktop-file-validate:\n${uwagi}")
 endif()
 
+# The manual pages: man reads them without a warning, and prints the author's name and address as
+# the text of their section, not as requests.
+foreach(jezyk en pl)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=10000 ${MAN} --warnings -E UTF-8 -l
+                          ${KATALOG}/packaging/dokumenty/${jezyk}/trofeusz.1
+                  RESULT_VARIABLE kod OUTPUT_VARIABLE strona ERROR_VARIABLE uwagi)
+  message("${strona}")
+  set(autor "\n       ${ImieNazwisko_w_wierszu} <${Email_w_wierszu}>\n")
+  string(FIND "${strona}" "${autor}" gdzie)
+  if(NOT kod EQUAL 0 OR uwagi OR gdzie LESS 0)
+    message(FATAL_ERROR "man ${jezyk} (${kod}): ${uwagi}\nno line '${autor}'")
+  endif()
+endforeach()
+
 # The Windows resource script as a Windows build of the same settings writes it: it compiles, and
 # the copyright line holds the name, made one line.
 include(${ZRODLA}/cmake/ZasobyWindows.cmake)
@@ -114,13 +139,12 @@ list(GET PROJECT_VERSION_MAJOR 2 PROJECT_VERSION_PATCH)
 list(GET PROJECT_VERSION_MAJOR 0 PROJECT_VERSION_MAJOR)
 set(PROJECT_VERSION ${WERSJA})
 if(NOT DEFINED ImieNazwisko)
-  set(ImieNazwisko "Jan Kowalski")
+  set(ImieNazwisko "${ImieNazwisko_w_wierszu}")
 endif()
 trofeusz_windows_resource(${KATALOG}/trofeusz.rc)
 uruchom(wyjscie ${WINDRES} -i ${KATALOG}/trofeusz.rc -o ${KATALOG}/trofeusz.res -O res)
 # The string as the resource holds it, UTF-16LE, found among the compiled bytes.
-string(REGEX REPLACE "[\n ]+" " " jeden_wiersz "${ImieNazwisko}")
-string(STRIP "${jeden_wiersz}" jeden_wiersz)
+set(jeden_wiersz "${ImieNazwisko_w_wierszu}")
 file(WRITE ${KATALOG}/prawa.txt "Copyright (C) ${jeden_wiersz}, licencja MIT")
 execute_process(COMMAND iconv -f UTF-8 -t UTF-16LE ${KATALOG}/prawa.txt
                 OUTPUT_FILE ${KATALOG}/prawa.utf16 RESULT_VARIABLE kod)
