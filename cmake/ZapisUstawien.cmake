@@ -66,7 +66,8 @@ endfunction()
 function(trofeusz_deb_maintainer out name email)
   _trofeusz_sterujace()
   set(pole "Trofeusz <trofeusz@example.org>")
-  if(name MATCHES "^[^ <>,()\"${_trofeusz_sterujace}][^<>,()\"${_trofeusz_sterujace}]*[^ <>,()\"${_trofeusz_sterujace}]$"
+  set(zwykly "<>,()\"${_trofeusz_sterujace}")
+  if(name MATCHES "^[^ ${zwykly}]([^${zwykly}]*[^ ${zwykly}])?$"
      AND email MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$")
     set(pole "${name} <${email}>")
   endif()

@@ -152,5 +152,6 @@ file(READ ${KATALOG}/prawa.utf16 prawa HEX)
 file(READ ${KATALOG}/trofeusz.res zasoby HEX)
 string(FIND "${zasoby}" "${prawa}0000" gdzie)
 if(NOT kod EQUAL 0 OR gdzie LESS 0)
-  message(FATAL_ERROR "the version block lacks LegalCopyright \"Copyright (C) ${jeden_wiersz}, licencja MIT\"")
+  message(FATAL_ERROR
+          "no LegalCopyright \"Copyright (C) ${jeden_wiersz}, licencja MIT\" in the version block")
 endif()

@@ -34,7 +34,8 @@ elseif(WIERSZ STREQUAL "dobre zdjecie i 300 MB zer")
   # A sparse tail: the file is long without taking the disk.
   execute_process(COMMAND truncate -s 300M ${KATALOG}/dlugie.jpg)
   zdjecie(${KATALOG}/dlugie.jpg)
-  set(oczekiwane "is 314572800 bytes, more than the 1 MiB \\(1048576 bytes\\) a photograph may take")
+  set(oczekiwane
+      "is 314572800 bytes, more than the 1 MiB \\(1048576 bytes\\) a photograph may take")
 elseif(WIERSZ STREQUAL "2000 segmentow APP")
   # The placeholder photograph with 2000 APP1 segments of 500 bytes after its start marker: a
   # valid JPEG of nearly 1 MiB.
@@ -95,7 +96,8 @@ execute_process(
   RESULT_VARIABLE kod OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie TIMEOUT 240)
 if(DEFINED oczekiwane_budowy)
   if(kod EQUAL 0 OR NOT wyjscie MATCHES "DaneAutora: Zdjecie [^\n]*${oczekiwane_budowy}")
-    message(FATAL_ERROR "the build ended with '${kod}', not with '${oczekiwane_budowy}':\n${wyjscie}")
+    message(FATAL_ERROR
+            "the build ended with '${kod}', not with '${oczekiwane_budowy}':\n${wyjscie}")
   endif()
 elseif(NOT kod EQUAL 0)
   message(FATAL_ERROR "the build ended with '${kod}':\n${wyjscie}")
