@@ -92,7 +92,7 @@ if(NOT buduj)
 endif()
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} --build ${KATALOG}/budowa --target dane_autora_zdjecie_rcc
+  COMMAND ${CMAKE_COMMAND} --build ${KATALOG}/budowa --target dane_autora_zdjecie_rcc -j 2
   RESULT_VARIABLE kod OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie TIMEOUT 240)
 if(DEFINED oczekiwane_budowy)
   if(kod EQUAL 0 OR NOT wyjscie MATCHES "DaneAutora: Zdjecie [^\n]*${oczekiwane_budowy}")
