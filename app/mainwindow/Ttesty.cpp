@@ -7,6 +7,7 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
+#include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
 #include "quiz/ZestawyPytan.h"
 
@@ -32,7 +33,7 @@ QString NotkaOProgramie() {
 
 Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  setWindowIcon(IkonaProgramu());
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();
