@@ -120,12 +120,13 @@ int main(int argc, char** argv) {
   PokazIPoczekaj(test);
   PokazIPoczekaj(&bazoweOkno);
 
-  const std::array<Panel*, 3> panele{test->PanelOdpowiedz1, test->PanelOdpowiedz2,
-                                     test->PanelOdpowiedz3};
+  const std::array<Panel*, 3> panele{test->findChild<Panel*>("PanelOdpowiedz1"),
+                                     test->findChild<Panel*>("PanelOdpowiedz2"),
+                                     test->findChild<Panel*>("PanelOdpowiedz3")};
   std::vector<double> naszeOdpowiedzi, bazoweOdpowiedzi;
   for (int i = -20; i < odpowiedzi; ++i) {
     const int wProbie = (i + 20) % (LiczbaPytan - 1);
-    if (wProbie == 0) CzasDoOdmalowania(test, test->OdPoczatku);
+    if (wProbie == 0) CzasDoOdmalowania(test, test->findChild<QWidget*>("OdPoczatku"));
     const double a = CzasDoOdmalowania(test, panele[static_cast<std::size_t>(i + 20) % 3]);
     const double b = CzasDoOdmalowania(&bazoweOkno, &bazowyPrzycisk);
     if (i < 0) continue;
@@ -146,15 +147,17 @@ int main(int argc, char** argv) {
   PokazIPoczekaj(testy);
   PokazIPoczekaj(&bazoweGlowne);
 
-  const std::array<std::pair<QWidget*, Ttest*>, 6> kategorie{{{testy->BitBtn1, test},
-                                                              {testy->BitBtn5, test2},
-                                                              {testy->BitBtn3, test3},
-                                                              {testy->BitBtn2, test4},
-                                                              {testy->BitBtn4, test5},
-                                                              {testy->BitBtn6, test6}}};
+  const auto przycisk = [](const char* nazwa) { return testy->findChild<QWidget*>(nazwa); };
+  const std::array<std::pair<QWidget*, Ttest*>, LiczbaZestawow> kategorie{
+      {{przycisk("BitBtn1"), test},
+       {przycisk("BitBtn5"), test2},
+       {przycisk("BitBtn3"), test3},
+       {przycisk("BitBtn2"), test4},
+       {przycisk("BitBtn4"), test5},
+       {przycisk("BitBtn6"), test6}}};
   std::vector<double> naszeOtwarcia, bazoweOtwarcia;
   for (int i = -12; i < otwarcia; ++i) {
-    const auto& [przycisk, okno] = kategorie[static_cast<std::size_t>(i + 12) % 6];
+    const auto& [przycisk, okno] = kategorie[static_cast<std::size_t>(i + 12) % LiczbaZestawow];
     const double a = CzasDoOtwarcia(przycisk, okno);
     const double b = CzasDoOtwarcia(&bazowaKategoria, &bazowyDialog);
     if (i < 0) continue;

@@ -24,7 +24,7 @@ class Powierzchnia : public QWidget {
   void mouseMoveEvent(QMouseEvent* zdarzenie) override;
 };
 
-// A top-level window as the old forms library made them: built once at a laid-out client size,
+// A top-level window of the program: built once at a laid-out client size,
 // shown modally any number of times, hidden (never destroyed) when closed, and scrolling by
 // itself while its client area is smaller than the extent of its controls.
 class Formularz : public QWidget {
@@ -41,7 +41,7 @@ class Formularz : public QWidget {
 
   // The window's tab order. Tab and Shift+Tab visit the controls that take the focus by Tab; the
   // arrow keys step through all of them, tab stop or not (Right and Down forward, Left and Up
-  // back, wrapping round), as the old forms did.
+  // back, wrapping round).
   void UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki);
 
   // Shows the hidden window modally: every other window of the program takes no input until it

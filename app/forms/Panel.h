@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-// The old forms' panel: a coloured box with a raised outer bevel and an optional lowered inner
+// The windows' panel: a coloured box with a raised outer bevel and an optional lowered inner
 // bevel, one line of centred text that never wraps (wider text overflows both sides equally and
 // is cut at the panel's edges), and a click that counts only when the left button is pressed and
 // released inside it. It takes no keyboard input and shows no focus mark.

@@ -5,12 +5,10 @@
 #include <QMenuBar>
 
 #include "app/accessibility/Dostepnosc.h"
-#include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
 #include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
-#include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
 
 Ttesty* testy = nullptr;
@@ -39,9 +37,15 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Autor1 = MainMenu1->addAction(QStringLiteral("&Autor"));
+  Autor1->setObjectName(QStringLiteral("Autor1"));
   program2 = MainMenu1->addAction(QStringLiteral("&Program"));
-  // The menu bar is drawn in the system's menu colours, not in the window's.
+  program2->setObjectName(QStringLiteral("program2"));
+  // The menu bar keeps the system's menu colours. A child inherits every palette role its parent
+  // set, and the window set its Window role to clMoneyGreen: only a role set on the menu bar
+  // itself, even to the value it already has, stops that, so without this line the menu bar
+  // would be drawn green.
   QPalette systemowa = QApplication::palette(MainMenu1);
   systemowa.setColor(QPalette::Window, systemowa.color(QPalette::Window));
   MainMenu1->setPalette(systemowa);
@@ -86,15 +90,24 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   connect(BitBtn6, &QPushButton::clicked, this, &Ttesty::BitBtn6Click);
 }
 
-void Ttesty::Autor1Click() { morvi->ShowModal(); }
+void Ttesty::UstawOkna(const std::array<Formularz*, LiczbaZestawow>& quizy, Formularz* autor) {
+  quizy_ = quizy;
+  autor_ = autor;
+}
+
+void Ttesty::PokazQuiz(int nrZestawu) {
+  quizy_.at(static_cast<std::size_t>(nrZestawu - 1))->ShowModal();
+}
+
+void Ttesty::Autor1Click() { autor_->ShowModal(); }
 void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie()); }
 void Ttesty::koniecClick() { close(); }
-void Ttesty::BitBtn1Click() { test->ShowModal(); }
-void Ttesty::BitBtn5Click() { test2->ShowModal(); }
-void Ttesty::BitBtn3Click() { test3->ShowModal(); }
-void Ttesty::BitBtn2Click() { test4->ShowModal(); }
-void Ttesty::BitBtn4Click() { test5->ShowModal(); }
-void Ttesty::BitBtn6Click() { test6->ShowModal(); }
+void Ttesty::BitBtn1Click() { PokazQuiz(1); }
+void Ttesty::BitBtn5Click() { PokazQuiz(2); }
+void Ttesty::BitBtn3Click() { PokazQuiz(3); }
+void Ttesty::BitBtn2Click() { PokazQuiz(4); }
+void Ttesty::BitBtn4Click() { PokazQuiz(5); }
+void Ttesty::BitBtn6Click() { PokazQuiz(6); }
 
 bool Ttesty::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == Klient() && zdarzenie->type() == QEvent::Resize) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "app/forms/Formularz.h"
+#include "quiz/ZestawyPytan.h"
 
 class QAction;
 class QMenuBar;
@@ -15,17 +18,9 @@ class Ttesty : public Formularz {
  public:
   Ttesty();
 
-  QMenuBar* MainMenu1;
-  QAction* Autor1;
-  QAction* program2;
-  Przycisk* koniec;
-  Przycisk* BitBtn1;
-  Przycisk* BitBtn2;
-  Przycisk* BitBtn3;
-  Przycisk* BitBtn4;
-  Przycisk* BitBtn5;
-  Przycisk* BitBtn6;
-  Obrazek* Image1;
+  // The windows it opens, once start-up has created them: the quiz window of set n is element
+  // n - 1 of quizy.
+  void UstawOkna(const std::array<Formularz*, LiczbaZestawow>& quizy, Formularz* autor);
 
   void Autor1Click();
   void program2Click();
@@ -39,9 +34,28 @@ class Ttesty : public Formularz {
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+ private:
+  void PokazQuiz(int nrZestawu);
+
+  // The components, each with its name as its object name, by which tests find them.
+  QMenuBar* MainMenu1;
+  QAction* Autor1;
+  QAction* program2;
+  Przycisk* koniec;
+  Przycisk* BitBtn1;
+  Przycisk* BitBtn2;
+  Przycisk* BitBtn3;
+  Przycisk* BitBtn4;
+  Przycisk* BitBtn5;
+  Przycisk* BitBtn6;
+  Obrazek* Image1;
+
+  std::array<Formularz*, LiczbaZestawow> quizy_{};
+  Formularz* autor_ = nullptr;
 };
 
-// "Program wykonany w Qt 6.4.2 ": the tool the program was built with, and its version.
+// "Program wykonany w Qt " and the version of Qt the program was built with, then one blank.
 QString NotkaOProgramie();
 
 extern Ttesty* testy;

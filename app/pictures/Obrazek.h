@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-// The old forms' picture control: a JPEG from the program's resources, drawn at its own size from
+// The windows' picture control: a JPEG from the program's resources, drawn at its own size from
 // the control's top-left corner and cut at the control's edges, never stretched or centred.
 // Where there is no picture, the control paints nothing and its parent's background shows. The
 // picture is decoded the first time the control is painted and kept from then on; a picture that

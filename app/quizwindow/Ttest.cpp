@@ -199,14 +199,13 @@ bool Ttest::UstawZegar(bool wlaczony) {
     Timer1->stop();
     return true;
   }
-  if (WlaczTimer1()) return true;
+  Timer1->start();
+  // A timer that the system refused has no id, though Qt 6.4 still calls it active; stopping it
+  // leaves it inactive for every version.
+  if (Timer1->timerId() > 0) return true;
+  Timer1->stop();
   PokazWiadomosc(QStringLiteral("Not enough timers available"));
   return false;
-}
-
-bool Ttest::WlaczTimer1() {
-  Timer1->start();
-  return Timer1->isActive();
 }
 
 void Ttest::PrzywrocOdpowiedzi() {

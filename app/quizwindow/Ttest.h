@@ -40,6 +40,31 @@ class Ttest : public Formularz, public WidokTestu {
  public:
   explicit Ttest(const WariantTestu& wariant);
 
+  void FormCreate();
+  void PanelOdpowiedz1Click();
+  void PanelOdpowiedz2Click();
+  void PanelOdpowiedz3Click();
+  void OdPoczatkuClick();
+  void ZakonczTestClick();
+  void Timer1Timer();
+  void FormClose();
+  void PanelOdpowiedz1MouseMove();
+  void PanelOdpowiedz2MouseMove();
+  void PanelOdpowiedz3MouseMove();
+  void FormMouseMove();
+
+  void PokazPytanie(int nr, const Pytanie& pytanie) override;
+  void PokazLiczniki(int dobrze, int zle) override;
+  void PokazSekundy(int sekundy) override;
+  void ZaznaczPytanie(int nr, bool poprawna) override;
+  void WybielPasek() override;
+  bool UstawZegar(bool wlaczony) override;
+  void PrzywrocOdpowiedzi() override;
+  void PokazKomunikat(const std::string& tekst) override;
+  void ZamknijOkno() override;
+
+ private:
+  // The controls, each with its name as its object name, by which tests find them.
   QLabel* tekstdobrze;
   QLabel* tekstzle;
   QLabel* tekstczas;
@@ -64,34 +89,6 @@ class Ttest : public Formularz, public WidokTestu {
   Panel* PanelSekundy;
   QTimer* Timer1;
 
-  void FormCreate();
-  void PanelOdpowiedz1Click();
-  void PanelOdpowiedz2Click();
-  void PanelOdpowiedz3Click();
-  void OdPoczatkuClick();
-  void ZakonczTestClick();
-  void Timer1Timer();
-  void FormClose();
-  void PanelOdpowiedz1MouseMove();
-  void PanelOdpowiedz2MouseMove();
-  void PanelOdpowiedz3MouseMove();
-  void FormMouseMove();
-
-  void PokazPytanie(int nr, const Pytanie& pytanie) override;
-  void PokazLiczniki(int dobrze, int zle) override;
-  void PokazSekundy(int sekundy) override;
-  void ZaznaczPytanie(int nr, bool poprawna) override;
-  void WybielPasek() override;
-  bool UstawZegar(bool wlaczony) override;
-  void PrzywrocOdpowiedzi() override;
-  void PokazKomunikat(const std::string& tekst) override;
-  void ZamknijOkno() override;
-
- protected:
-  // Starts Timer1; false when the system refuses it.
-  virtual bool WlaczTimer1();
-
- private:
   std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
   const ZestawPytan zestaw_;
   StanTestu stan_;

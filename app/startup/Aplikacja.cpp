@@ -1,5 +1,6 @@
 #include "app/startup/Aplikacja.h"
 
+#include <array>
 #include <exception>
 
 #include "app/accessibility/Dostepnosc.h"
@@ -31,13 +32,16 @@ bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
 OknaProgramu::OknaProgramu() {
   testy_ = std::make_unique<Ttesty>();
   testy = testy_.get();
-  Ttest** globalne[] = {&test, &test2, &test3, &test4, &test5, &test6};
-  for (int i = 0; i < 6; ++i) {
+  Ttest** globalne[LiczbaZestawow] = {&test, &test2, &test3, &test4, &test5, &test6};
+  std::array<Formularz*, LiczbaZestawow> quizy{};
+  for (std::size_t i = 0; i < LiczbaZestawow; ++i) {
     test_[i] = std::make_unique<Ttest>(WariantyTestu[i]);
     *globalne[i] = test_[i].get();
+    quizy[i] = test_[i].get();
   }
   morvi_ = std::make_unique<Tmorvi>();
   morvi = morvi_.get();
+  testy->UstawOkna(quizy, morvi);
   QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 }

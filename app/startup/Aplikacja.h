@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "quiz/ZestawyPytan.h"
+
 class Ttesty;
 class Ttest;
 class Tmorvi;
@@ -16,8 +18,8 @@ class Aplikacja : public QApplication {
 };
 
 // The program's eight windows, created once in the order testy, test, test2 … test6, morvi, each
-// stored in its global variable. The first is the main window: closing it ends the event loop.
-// They are destroyed last-created first.
+// stored in its global variable; the main window is given the seven it opens. The first is the
+// main window: closing it ends the event loop. They are destroyed last-created first.
 class OknaProgramu {
  public:
   OknaProgramu();
@@ -28,7 +30,7 @@ class OknaProgramu {
  private:
   // Members are destroyed in the reverse of this order.
   std::unique_ptr<Ttesty> testy_;
-  std::unique_ptr<Ttest> test_[6];
+  std::unique_ptr<Ttest> test_[LiczbaZestawow];
   std::unique_ptr<Tmorvi> morvi_;
 };
 

@@ -8,6 +8,7 @@
 #include "WidokNagrywajacy.h"
 #include "quiz/StanTestu.h"
 #include "quiz/ZestawyPytan.h"
+#include "tests/fakty/Komunikaty.h"
 
 namespace {
 
@@ -100,12 +101,12 @@ TEST_P(KoniecProby, KomunikatStoiNadSkonczonaProba) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenariusze, KoniecProby,
-    testing::Values(
-        Scenariusz{"DziesiecDobrych", "++++++++++", 10, KomunikatBezbledny, true},
-        Scenariusz{"DziewiecDobrychDziesiataZla", "+++++++++-", 9, KomunikatKoniecPytan, false},
-        Scenariusz{"PierwszaZlaResztaDobra", "-+++++++++", 9, KomunikatKoniecPytan, false},
-        Scenariusz{"DziesiecZlych", "----------", 0, KomunikatKoniecPytan, false},
-        Scenariusz{"NaPrzemian", "+-+-+-+-+-", 5, KomunikatKoniecPytan, false}),
+    testing::Values(Scenariusz{"DziesiecDobrych", "++++++++++", 10, TekstBezbledny, true},
+                    Scenariusz{"DziewiecDobrychDziesiataZla", "+++++++++-", 9, TekstKoniecPytan,
+                               false},
+                    Scenariusz{"PierwszaZlaResztaDobra", "-+++++++++", 9, TekstKoniecPytan, false},
+                    Scenariusz{"DziesiecZlych", "----------", 0, TekstKoniecPytan, false},
+                    Scenariusz{"NaPrzemian", "+-+-+-+-+-", 5, TekstKoniecPytan, false}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The order of the calls is what the user sees happen: cell 10 is coloured before the box opens,
@@ -167,14 +168,15 @@ TEST_P(TaSamaOdpowiedzWszedzie, DajeTyleDobrychIleMowiKlucz) {
   for (int n = 0; n < LiczbaPytan; ++n) stan.WybierzOdpowiedz(p.odpowiedz);
   ASSERT_EQ(widok.ekranPodKomunikatem.size(), 1u);
   EXPECT_EQ(widok.ekranPodKomunikatem[0].dobrze, p.dobrze);
-  EXPECT_EQ(widok.komunikaty[0], KomunikatKoniecPytan);
+  EXPECT_EQ(widok.komunikaty[0], TekstKoniecPytan);
   EXPECT_EQ(widok.zamkniecia, 0);
 }
 
 std::vector<TaSamaOdpowiedz> KluczeWszystkichZestawow() {
-  const int dobrych[6][3] = {{4, 4, 2}, {5, 2, 3}, {2, 4, 4}, {3, 4, 3}, {3, 3, 4}, {2, 4, 4}};
+  const int dobrych[LiczbaZestawow][3] = {{4, 4, 2}, {5, 2, 3}, {2, 4, 4},
+                                          {3, 4, 3}, {3, 3, 4}, {2, 4, 4}};
   std::vector<TaSamaOdpowiedz> wynik;
-  for (int z = 1; z <= 6; ++z) {
+  for (int z = 1; z <= LiczbaZestawow; ++z) {
     for (int k = 1; k <= 3; ++k) wynik.push_back({z, k, dobrych[z - 1][k - 1]});
   }
   return wynik;
@@ -291,8 +293,8 @@ TEST_F(Proba, KolejnaProbaZaczynaOdZera) {
   EXPECT_EQ(widok.zamkniecia, 0);
   Odpowiadaj("++++++++++");
   EXPECT_EQ(widok.zamkniecia, 1);
-  EXPECT_EQ(widok.komunikaty, (std::vector<std::string>{std::string(KomunikatKoniecPytan),
-                                                        std::string(KomunikatBezbledny)}));
+  EXPECT_EQ(widok.komunikaty,
+            (std::vector<std::string>{std::string(TekstKoniecPytan), std::string(TekstBezbledny)}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quiz/ZestawyPytan.h"
+#include "tests/fakty/Klucze.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(KazdyZestaw, MaDziesiecPytanZJednaDobraOdpowiedzia) {
 }
 
 // Besides letters, digits and the blank the texts use only these Polish letters and marks, each
-// of which Windows-1250, the code page of the original program, can hold.
+// of which Windows-1250, the Polish code page of Windows, can hold.
 TEST_P(KazdyZestaw, TekstyNiepusteJednoliniowePolskie) {
   const std::u32string dozwolone = U" ,-./:?ąćęłńóśŚż´";
   for (int n = 1; n <= LiczbaPytan; ++n) {
@@ -60,6 +61,13 @@ TEST_P(KazdyZestaw, TekstyNiepusteJednoliniowePolskie) {
       }
     }
   }
+}
+
+// The ten correct answers of the set, question 1 first, against its answer key.
+TEST_P(KazdyZestaw, DobreOdpowiedziToKlucz) {
+  std::string klucz;
+  for (int n = 1; n <= LiczbaPytan; ++n) klucz += std::to_string(zestaw.PytanieNr(n).Dobra);
+  EXPECT_EQ(klucz, KluczeOdpowiedzi.at(static_cast<std::size_t>(GetParam() - 1)));
 }
 
 TEST_P(KazdyZestaw, NaglowekNieKonczySieSpacja) {

@@ -11,8 +11,8 @@
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/pictures/Obrazek.h"
-#include "quiz/StanTestu.h"
 #include "tests/app/quizwindow/Obserwator.h"
+#include "tests/fakty/Komunikaty.h"
 
 namespace {
 
@@ -64,12 +64,9 @@ Ekran BezSekund(Ekran e) {
 
 // What a screen reader reads of the counters and the strip.
 QStringList Liczniki(const Ttest& okno) {
-  QStringList nazwy{Nazwa(okno.PanelDobrze), Nazwa(okno.PanelZle)};
-  for (Panel* p :
-       {okno.PanelPyt1, okno.PanelPyt2, okno.PanelPyt3, okno.PanelPyt4, okno.PanelPyt5,
-        okno.PanelPyt6, okno.PanelPyt7, okno.PanelPyt8, okno.PanelPyt9, okno.PanelPyt10}) {
-    nazwy << Nazwa(p);
-  }
+  QStringList nazwy{Nazwa(PanelOkna(okno, "PanelDobrze")), Nazwa(PanelOkna(okno, "PanelZle"))};
+  for (int n = 1; n <= LiczbaPytan; ++n)
+    nazwy << Nazwa(PanelOkna(okno, QStringLiteral("PanelPyt%1").arg(n)));
   return nazwy;
 }
 
@@ -77,7 +74,7 @@ QStringList Liczniki(const Ttest& okno) {
 Panel* PanelDlaOdpowiedzi(const Ttest& okno, const ZestawPytan& zestaw, char znak) {
   for (int n = 1; n <= LiczbaPytan; ++n) {
     const Pytanie& p = zestaw.PytanieNr(n);
-    if (QString::fromStdString(p.Tresc) == okno.PanelPytanie->Tekst()) {
+    if (QString::fromStdString(p.Tresc) == PanelOkna(okno, "PanelPytanie")->Tekst()) {
       return PanelOdpowiedzi(okno, znak == '+' ? p.Dobra : p.Dobra % 3 + 1);
     }
   }
@@ -204,7 +201,7 @@ class TestDostepnosci : public QObject {
     for (int i = 0; i < odpowiedzi.size(); ++i) {
       const char znak = odpowiedzi.at(i).toLatin1();
       if (i == LiczbaPytan - 1) PrzyKomunikacie(poKlikach);
-      QVERIFY(Odpowiadaj(mysz, boks, std::string(1, znak)));
+      QVERIFY(Odpowiadaj(mysz, 1, std::string(1, znak)));
       if (i == LiczbaPytan - 1) PrzyKomunikacie(poNacisnieciach);
       NacisnijOdpowiedz(czytnik, znak);
       if (QTest::currentTestFailed()) return;
@@ -268,18 +265,19 @@ class TestDostepnosci : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QVERIFY(Odpowiadaj(okno, boks, "+-+-+-+-+"));
+    QVERIFY(Odpowiadaj(okno, 1, "+-+-+-+-+"));
     Komunikat komunikat;
     Ekran przed, po;
     PrzyKomunikacie(komunikat, [&] {
       przed = Zobacz(okno);
-      for (Panel* p : {okno.PanelOdpowiedz1, okno.PanelOdpowiedz2, okno.PanelOdpowiedz3}) {
+      for (Panel* p :
+           {PanelOdpowiedzi(okno, 1), PanelOdpowiedzi(okno, 2), PanelOdpowiedzi(okno, 3)}) {
         Nacisnij(p);
       }
       QCoreApplication::processEvents();
       po = Zobacz(okno);
     });
-    QVERIFY(Odpowiadaj(okno, boks, "-"));
+    QVERIFY(Odpowiadaj(okno, 1, "-"));
     QVERIFY(komunikat.byl);
     QCOMPARE(po, przed);
     QCoreApplication::processEvents();
@@ -297,21 +295,21 @@ class TestDostepnosci : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QCOMPARE(Nazwa(okno.ZakonczTest), QStringLiteral("Zakończ Test"));
-    QVERIFY(Odpowiadaj(okno, boks, "+-+-+-+-+"));
+    QCOMPARE(Nazwa(Kontrolka(okno, "ZakonczTest")), QStringLiteral("Zakończ Test"));
+    QVERIFY(Odpowiadaj(okno, 1, "+-+-+-+-+"));
     Komunikat komunikat;
     bool widocznePodPudlem = false;
     PrzyKomunikacie(komunikat, [&] {
-      Nacisnij(okno.ZakonczTest);
+      Nacisnij(Kontrolka(okno, "ZakonczTest"));
       QCoreApplication::processEvents();
       widocznePodPudlem = okno.isVisible();
     });
-    QVERIFY(Odpowiadaj(okno, boks, "-"));
+    QVERIFY(Odpowiadaj(okno, 1, "-"));
     QVERIFY(komunikat.byl);
     QVERIFY(widocznePodPudlem);
     QCoreApplication::processEvents();
     QVERIFY(okno.isVisible());
-    Nacisnij(okno.ZakonczTest);
+    Nacisnij(Kontrolka(okno, "ZakonczTest"));
     QTRY_VERIFY(!okno.isVisible());
 
     Ttesty glowne;
@@ -320,11 +318,11 @@ class TestDostepnosci : public QObject {
     quiz.setWindowModality(Qt::ApplicationModal);
     quiz.show();
     QSignalSpy zamkniecia(&glowne, &Formularz::Zamykany);
-    Nacisnij(glowne.koniec);
+    Nacisnij(Kontrolka(glowne, "koniec"));
     QCoreApplication::processEvents();
     QCOMPARE(zamkniecia.size(), 0);
     quiz.hide();
-    Nacisnij(glowne.koniec);
+    Nacisnij(Kontrolka(glowne, "koniec"));
     QTRY_COMPARE(zamkniecia.size(), 1);
   }
 
@@ -334,39 +332,43 @@ class TestDostepnosci : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    const QStringList odpowiedziPrzed{okno.PanelOdpowiedz1->Tekst(), okno.PanelOdpowiedz2->Tekst(),
-                                      okno.PanelOdpowiedz3->Tekst()};
+    const QStringList odpowiedziPrzed{PanelOdpowiedzi(okno, 1)->Tekst(),
+                                      PanelOdpowiedzi(okno, 2)->Tekst(),
+                                      PanelOdpowiedzi(okno, 3)->Tekst()};
     Nasluch::Wyczysc();
     NacisnijOdpowiedz(okno, '+');
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt1), QStringList{"Pytanie 1: dobrze"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt1")), QStringList{"Pytanie 1: dobrze"});
     QCOMPARE(Nasluch::Nazwy(&okno), QStringList{"Boks . Pytanie2/10"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPytanie), QStringList{Tekst(boks.PytanieNr(2).Tresc)});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPytanie")),
+             QStringList{Tekst(boks.PytanieNr(2).Tresc)});
     for (int k = 1; k <= 3; ++k) {
       Panel* p = PanelOdpowiedzi(okno, k);
       const QStringList spodziewane =
           p->Tekst() == odpowiedziPrzed.at(k - 1) ? QStringList{} : QStringList{p->Tekst()};
       QCOMPARE(Nasluch::Nazwy(p), spodziewane);
     }
-    QCOMPARE(Nasluch::Nazwy(okno.PanelDobrze), QStringList{"dobrze 1"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelZle), QStringList{});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt2), QStringList{});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelDobrze")), QStringList{"dobrze 1"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelZle")), QStringList{});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt2")), QStringList{});
 
     Tyknij(okno);
-    QCOMPARE(Nasluch::Nazwy(okno.PanelSekundy), QStringList{"czas 1"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelSekundy")), QStringList{"czas 1"});
     NacisnijOdpowiedz(okno, '-');
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(Nasluch::Nazwy(okno.PanelZle), QStringList{"źle 1"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt2), QStringList{"Pytanie 2: źle"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelZle")), QStringList{"źle 1"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt2")), QStringList{"Pytanie 2: źle"});
 
     Nasluch::Wyczysc();
-    QTest::mouseClick(okno.OdPoczatku, Qt::LeftButton);
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt1), QStringList{"Pytanie 1: bez odpowiedzi"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt2), QStringList{"Pytanie 2: bez odpowiedzi"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelPyt3), QStringList{});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelDobrze), QStringList{"dobrze 0"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelZle), QStringList{"źle 0"});
-    QCOMPARE(Nasluch::Nazwy(okno.PanelSekundy), QStringList{"czas 0"});
+    QTest::mouseClick(Kontrolka(okno, "OdPoczatku"), Qt::LeftButton);
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt1")),
+             QStringList{"Pytanie 1: bez odpowiedzi"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt2")),
+             QStringList{"Pytanie 2: bez odpowiedzi"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelPyt3")), QStringList{});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelDobrze")), QStringList{"dobrze 0"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelZle")), QStringList{"źle 0"});
+    QCOMPARE(Nasluch::Nazwy(PanelOkna(okno, "PanelSekundy")), QStringList{"czas 0"});
     QCOMPARE(Nasluch::Nazwy(&okno), QStringList{"Boks . Pytanie1/10"});
   }
 
@@ -376,7 +378,7 @@ class TestDostepnosci : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QVERIFY(Odpowiadaj(okno, boks, "---------"));
+    QVERIFY(Odpowiadaj(okno, 1, "---------"));
     Komunikat komunikat;
     QAccessible::Role rola{};
     QString nazwa;
@@ -390,11 +392,11 @@ class TestDostepnosci : public QObject {
       przyciski = NazwyORoli(pudlo, QAccessible::Button);
       alert = Nasluch::Bylo(QAccessible::Alert, pudlo);
     });
-    QVERIFY(Odpowiadaj(okno, boks, "-"));
+    QVERIFY(Odpowiadaj(okno, 1, "-"));
     QVERIFY(komunikat.byl);
     QCOMPARE(rola, QAccessible::AlertMessage);
     QCOMPARE(nazwa, QStringLiteral("Trofeusz"));
-    QVERIFY2(teksty.contains(Tekst(KomunikatKoniecPytan)), qPrintable(teksty.join(u'|')));
+    QVERIFY2(teksty.contains(Tekst(TekstKoniecPytan)), qPrintable(teksty.join(u'|')));
     QCOMPARE(przyciski, QStringList{"OK"});
     QVERIFY(alert);
   }
@@ -410,7 +412,9 @@ class TestDostepnosci : public QObject {
     }
     QCOMPARE(NazwyORoli(&okno, QAccessible::Button), przyciski);
     QCOMPARE(NazwyORoli(&okno, QAccessible::Graphic), QStringList{});
-    QCOMPARE(Dostep(okno.Image1->parentWidget())->indexOfChild(Dostep(okno.Image1)), -1);
+    QCOMPARE(Dostep(Kontrolka(okno, "Image1")->parentWidget())
+                 ->indexOfChild(Dostep(Kontrolka(okno, "Image1"))),
+             -1);
   }
 
   // The labels read as the text they show, markup and access-key marks aside; the photograph is

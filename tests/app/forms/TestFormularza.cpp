@@ -8,14 +8,9 @@
 #include "app/forms/Formularz.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
+#include "tests/app/Pomocnicze.h"
 
 namespace {
-
-// Runs once the event loop next turns: from inside the modal display that the test enters next.
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
 
 // A form laid out like a small window: two push buttons, a panel, a label, bare surface around.
 struct MalyFormularz : Formularz {
@@ -251,6 +246,35 @@ class TestFormularza : public QObject {
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(QApplication::focusWidget(), f.pierwszy);
+  }
+
+  // A control that the focus moves to is scrolled into view, by the arrows as by Tab.
+  void fokusPrzewijaDoKontrolki_data() {
+    QTest::addColumn<QList<int>>("klawisze");
+    QTest::newRow("Tab") << QList<int>{Qt::Key_Tab};
+    QTest::newRow("Right, Right") << QList<int>{Qt::Key_Right, Qt::Key_Right};
+    QTest::newRow("Left, Left, round the end") << QList<int>{Qt::Key_Left, Qt::Key_Left};
+  }
+  void fokusPrzewijaDoKontrolki() {
+    QFETCH(QList<int>, klawisze);
+    MalyFormularz f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.UstawRozmiarKlienta(QSize(200, 120));
+    QTRY_COMPARE(f.RozmiarKlienta(), QSize(200, 120));
+    QTRY_VERIFY(f.Przewijanie()->horizontalScrollBar()->isVisible() &&
+                f.Przewijanie()->verticalScrollBar()->isVisible());
+    f.pierwszy->setFocus();
+    for (int klawisz : klawisze) QTest::keyClick(f.windowHandle(), Qt::Key(klawisz));
+    QCOMPARE(QApplication::focusWidget(), f.drugi);
+    QWidget* widok = f.Przewijanie()->viewport();
+    const QRect naEkranie(f.drugi->mapTo(widok, QPoint(0, 0)), f.drugi->size());
+    QVERIFY2(widok->rect().contains(naEkranie),
+             qPrintable(QStringLiteral("at %1,%2 in a view of %3 x %4")
+                            .arg(naEkranie.x())
+                            .arg(naEkranie.y())
+                            .arg(widok->width())
+                            .arg(widok->height())));
   }
 };
 

@@ -24,7 +24,7 @@ bool Ciemny(QRgb piksel) { return qGray(piksel) < 200; }
 
 Q_DECLARE_METATYPE(Gest)
 
-// The old forms' panel, inside a top-level window so that mouse events take Qt's real road:
+// The panel, inside a top-level window so that mouse events take Qt's real road:
 // through the window, with its implicit grab and its double-click detection.
 class TestPanelu : public QObject {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
 #include "app/quizwindow/Ttest.h"
+#include "tests/app/Pomocnicze.h"
 
 namespace {
 
@@ -90,14 +91,15 @@ class TestSkalowania : public QObject {
             QFontMetricsF(kontrolka->font()).horizontalAdvance(tekst) <= kontrolka->width();
         if (miesci != (bezSkali.horizontalAdvance(tekst) <= kontrolka->width())) rozne << tekst;
       };
-      for (const QLabel* etykieta : {okno.tekstdobrze, okno.tekstzle, okno.tekstczas}) {
+      for (const char* nazwa : {"tekstdobrze", "tekstzle", "tekstczas"}) {
+        const auto* etykieta = Kontrolka<QLabel>(okno, nazwa);
         sprawdz(etykieta, etykieta->text());
       }
       for (int n = 1; n <= LiczbaPytan; ++n) {
         const Pytanie& p = zestaw.PytanieNr(n);
-        sprawdz(okno.PanelPytanie, QString::fromStdString(p.Tresc));
+        sprawdz(Kontrolka(okno, "PanelPytanie"), QString::fromStdString(p.Tresc));
         for (const std::string* odpowiedz : {&p.Odpowiedz1, &p.Odpowiedz2, &p.Odpowiedz3}) {
-          sprawdz(okno.PanelOdpowiedz1, QString::fromStdString(*odpowiedz));
+          sprawdz(Kontrolka(okno, "PanelOdpowiedz1"), QString::fromStdString(*odpowiedz));
         }
       }
     }

@@ -14,7 +14,8 @@
 // ticks are filtered out); a "second" event delivers Timer1's tick, as the system delivers it
 // and so through its timeout signal, only while the clock runs.
 //
-//   TROFEUSZ_MALPA_ZIARNO=N      replay the run of seed N (default: a new seed, printed)
+//   TROFEUSZ_MALPA_ZIARNO=N      replay the run of seed N (default: a new seed, printed); CTest
+//                                runs a fixed list of seeds (CMakeLists.txt)
 //   TROFEUSZ_MALPA_ZDARZENIA=N   drive N events (default 10000; long mode: 100000 or more)
 //   TROFEUSZ_MALPA_SLAD=1        print every event as it is driven
 // A failure prints the seed, the event number, the last events and both screens, and ends the
@@ -39,24 +40,26 @@
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/startup/Aplikacja.h"
-#include "quiz/StanTestu.h"
+#include "tests/app/Pomocnicze.h"
+#include "tests/fakty/Komunikaty.h"
+#include "tests/fakty/Uklad.h"
 
 namespace {
 
 QString Tekst(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
 
-// The quiz window's layout as laid out (client coordinates).
-constexpr QSize KlientQuizu{600, 393};
-const QRect PanelOdpowiedzi[3] = {{176, 232, 233, 25}, {176, 280, 233, 25}, {176, 328, 233, 25}};
-const QRect OdPoczatkuRect{488, 256, 81, 25};
-const QRect ZakonczTestRect{488, 312, 81, 25};
-// Everything else on the surface that takes no part in hovering.
+// The quiz window's layout, from the table of laid-out rectangles (client coordinates).
+const QRect PanelOdpowiedzi[3] = {MiejsceKontrolki(UkladQuizu(1), "PanelOdpowiedz1"),
+                                  MiejsceKontrolki(UkladQuizu(1), "PanelOdpowiedz2"),
+                                  MiejsceKontrolki(UkladQuizu(1), "PanelOdpowiedz3")};
+const QRect OdPoczatkuRect = MiejsceKontrolki(UkladQuizu(1), "OdPoczatku");
+const QRect ZakonczTestRect = MiejsceKontrolki(UkladQuizu(1), "ZakonczTest");
+// Everything else on the surface of window wariant (0 for test … 5 for test6) that takes no part
+// in hovering.
 std::vector<QRect> InneKontrolki(int wariant) {
-  std::vector<QRect> r = {{226, 77, 32, 13}, {333, 77, 13, 13}, {80, 256, 22, 13},
-                          {220, 96, 45, 40}, {320, 96, 45, 40}, {64, 272, 49, 41},
-                          OdPoczatkuRect,    ZakonczTestRect};
-  for (int x : {76, 123, 170, 217, 264, 311, 358, 405, 452, 500}) r.push_back({x, 12, 25, 25});
-  r.push_back(wariant == 4 ? QRect{32, 168, 529, 41} : QRect{60, 168, 465, 41});
+  std::vector<QRect> r;
+  for (const Miejsce& m : UkladQuizu(wariant + 1))
+    if (!m.nazwa.startsWith(QLatin1String("PanelOdpowiedz"))) r.push_back(m.prostokat);
   return r;
 }
 
@@ -65,8 +68,12 @@ struct PrzyciskKategorii {
   const char* nazwa;
   int okno;  // 0 for test, 1 for test2 … 5 for test6
 };
-constexpr PrzyciskKategorii Kategorii[6] = {{"BitBtn1", 0}, {"BitBtn5", 1}, {"BitBtn3", 2},
-                                            {"BitBtn2", 3}, {"BitBtn4", 4}, {"BitBtn6", 5}};
+constexpr PrzyciskKategorii Kategorii[LiczbaZestawow] = {
+    {"BitBtn1", 0}, {"BitBtn5", 1}, {"BitBtn3", 2}, {"BitBtn2", 3}, {"BitBtn4", 4}, {"BitBtn6", 5}};
+
+QPushButton* PrzyciskGlowny(const char* nazwa) { return Kontrolka<QPushButton>(testy, nazwa); }
+QMenuBar* MainMenu1() { return Kontrolka<QMenuBar>(testy, "MainMenu1"); }
+QAction* Polecenie(const char* nazwa) { return Kontrolka<QAction>(testy, nazwa); }
 
 // What the model holds of one quiz window: the rules' state as the events imply it, and the
 // hover colours of its answer panels, which outlive a close since the window is only hidden.
@@ -95,12 +102,12 @@ enum class Modalne { Brak, Quiz, Autor, Notka, Koniec };
 // 5 and 6; the arrow keys step through all nineteen, wrapping round.
 constexpr int Kontrolek = 19, OdPoczatkuNr = 5, ZakonczTestNr = 6;
 QWidget* WKolejnosci(const Ttest* o, int i) {
-  QWidget* const k[Kontrolek] = {
-      o->PanelOdpowiedz1, o->PanelOdpowiedz2, o->PanelOdpowiedz3, o->PanelDobrze, o->PanelZle,
-      o->OdPoczatku,      o->ZakonczTest,     o->PanelPyt1,       o->PanelPyt2,   o->PanelPyt3,
-      o->PanelPyt4,       o->PanelPyt5,       o->PanelPyt6,       o->PanelPyt7,   o->PanelPyt8,
-      o->PanelPyt9,       o->PanelPyt10,      o->PanelPytanie,    o->PanelSekundy};
-  return k[i];
+  static const char* const nazwy[Kontrolek] = {
+      "PanelOdpowiedz1", "PanelOdpowiedz2", "PanelOdpowiedz3", "PanelDobrze", "PanelZle",
+      "OdPoczatku",      "ZakonczTest",     "PanelPyt1",       "PanelPyt2",   "PanelPyt3",
+      "PanelPyt4",       "PanelPyt5",       "PanelPyt6",       "PanelPyt7",   "PanelPyt8",
+      "PanelPyt9",       "PanelPyt10",      "PanelPytanie",    "PanelSekundy"};
+  return Kontrolka(o, QLatin1String(nazwy[i]));
 }
 
 Ekran Oczekiwany(const ModelOkna& m, const ZestawPytan& zestaw) {
@@ -134,9 +141,9 @@ class Malpa : public QObject {
   Malpa(quint64 ziarno, int zdarzen)
       : ziarno_(ziarno), zdarzen_(zdarzen), los_(ziarno), tiki_(new TylkoNaszeTiki(this)) {
     okna_ = {test, test2, test3, test4, test5, test6};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LiczbaZestawow; ++i) {
       zestawy_.push_back(WariantyTestu[std::size_t(i)].ZaladujZestaw());
-      okna_[std::size_t(i)]->Timer1->installEventFilter(tiki_);
+      Timer1(*okna_[std::size_t(i)])->installEventFilter(tiki_);
     }
     for (QTimer& krok : kroki_) {
       connect(&krok, &QTimer::timeout, this, &Malpa::Krok);
@@ -309,7 +316,7 @@ class Malpa : public QObject {
       for (QTimer& krok : kroki_) krok.stop();
       if (Szansa(50)) {
         opis_ = QStringLiteral("main: Koniec Programu");
-        const QPoint p = Wskaz(testy, testy->koniec->geometry());
+        const QPoint p = Wskaz(testy, PrzyciskGlowny("koniec")->geometry());
         return [this, okno, p] { Klik(okno, p); };
       }
       opis_ = QStringLiteral("main: close box");
@@ -317,11 +324,12 @@ class Malpa : public QObject {
     }
     const int co = Los(100);
     if (co < 70) {
-      const PrzyciskKategorii& b = Kategorii[Los(6)];
-      auto* przycisk = testy->findChild<QPushButton*>(QLatin1String(b.nazwa));
+      const PrzyciskKategorii& b = Kategorii[Los(LiczbaZestawow)];
+      QPushButton* przycisk = PrzyciskGlowny(b.nazwa);
       const QPoint p = Wskaz(testy, przycisk->geometry());
       opis_ = QStringLiteral("main: click %1").arg(QLatin1String(b.nazwa));
       otwarte_ = b.okno;
+      ++otwarcia_[std::size_t(b.okno)];
       stos_.push_back(Modalne::Quiz);
       // A fresh attempt is planned perfect now and then, so that perfect attempts come up.
       bezbledny_plan_ = Szansa(30);
@@ -330,15 +338,17 @@ class Malpa : public QObject {
     if (co < 76) {
       opis_ = QStringLiteral("main: menu Autor");
       stos_.push_back(Modalne::Autor);
+      ++autor_;
       const QPoint p =
-          SrodekWOknie(testy->MainMenu1, testy->MainMenu1->actionGeometry(testy->Autor1).center());
+          SrodekWOknie(MainMenu1(), MainMenu1()->actionGeometry(Polecenie("Autor1")).center());
       return [this, okno, p] { Klik(okno, p); };
     }
     if (co < 82) {
       opis_ = QStringLiteral("main: menu Program");
       stos_.push_back(Modalne::Notka);
-      const QPoint p = SrodekWOknie(testy->MainMenu1,
-                                    testy->MainMenu1->actionGeometry(testy->program2).center());
+      ++notki_;
+      const QPoint p =
+          SrodekWOknie(MainMenu1(), MainMenu1()->actionGeometry(Polecenie("program2")).center());
       return [this, okno, p] { Klik(okno, p); };
     }
     const QPoint p = Wskaz(testy, {0, 0, 454, 360});
@@ -459,7 +469,7 @@ class Malpa : public QObject {
       opis_ = gdzie + QStringLiteral("Esc, or a click on the main window under it");
       const bool esc = Szansa(50);
       QWindow* glowne = testy->windowHandle();
-      const QPoint p = Wskaz(testy, testy->BitBtn1->geometry());
+      const QPoint p = Wskaz(testy, PrzyciskGlowny("BitBtn1")->geometry());
       return [this, w, glowne, p, esc] {
         if (esc) {
           QTest::keyClick(w, Qt::Key_Escape);
@@ -495,7 +505,7 @@ class Malpa : public QObject {
     }
     opis_ = QStringLiteral("author: click on the main window under it");
     QWindow* glowne = testy->windowHandle();
-    const QPoint p = Wskaz(testy, testy->BitBtn3->geometry());
+    const QPoint p = Wskaz(testy, PrzyciskGlowny("BitBtn3")->geometry());
     return [this, glowne, p] { Klik(glowne, p); };
   }
 
@@ -511,7 +521,7 @@ class Malpa : public QObject {
       opis_ = gdzie + QStringLiteral("click on an answer under the box, a second");
       return [this, w, p, okno] {
         Klik(w, p);
-        if (okno->Timer1->isActive()) Tik(okno);
+        if (ZegarChodzi(*okno)) Tik(okno);
       };
     }
     stos_.pop_back();
@@ -557,7 +567,7 @@ class Malpa : public QObject {
       if (!pudlo) return Porazka("no message box is up", "a message box", Nazwa(modalne));
       const QString tekst = gora == Modalne::Notka
                                 ? NotkaOProgramie()
-                                : Tekst(bezbledna_ ? KomunikatBezbledny : KomunikatKoniecPytan);
+                                : Tekst(bezbledna_ ? TekstBezbledny : TekstKoniecPytan);
       if (pudlo->text() != tekst || pudlo->windowTitle() != QStringLiteral("Trofeusz"))
         return Porazka("the box says something else", tekst,
                        pudlo->windowTitle() + ": " + pudlo->text());
@@ -570,7 +580,7 @@ class Malpa : public QObject {
       return Porazka("the author window's visibility", "", morvi->isVisible() ? "shown" : "hidden");
     if (gora == Modalne::Autor && morvi->windowTitle() != QStringLiteral("Autor programu"))
       return Porazka("the author window's caption", "Autor programu", morvi->windowTitle());
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LiczbaZestawow; ++i) {
       Ttest* okno = okna_[std::size_t(i)];
       const bool otwarte = i == otwarte_;
       if (okno->isVisible() != otwarte)
@@ -590,8 +600,8 @@ class Malpa : public QObject {
       if (okno->focusWidget() != fokus)
         return Porazka(QStringLiteral("test%1's focus").arg(i + 1), fokus->objectName(),
                        okno->focusWidget() ? okno->focusWidget()->objectName() : "none");
-      if (okno->Timer1->interval() != 1000)
-        return Porazka("Timer1's interval", "1000", QString::number(okno->Timer1->interval()));
+      if (Timer1(*okno)->interval() != 1000)
+        return Porazka("Timer1's interval", "1000", QString::number(Timer1(*okno)->interval()));
     }
   }
 
@@ -631,7 +641,7 @@ class Malpa : public QObject {
   TylkoNaszeTiki* tiki_;
   std::vector<Ttest*> okna_;
   std::vector<ZestawPytan> zestawy_;
-  ModelOkna model_[6];
+  ModelOkna model_[LiczbaZestawow];
   std::vector<Modalne> stos_;  // the modal windows and boxes, innermost last
   int otwarte_ = -1;           // the quiz window shown, or -1
   bool bezbledna_ = false;     // the attempt that the box ends was perfect
@@ -640,6 +650,9 @@ class Malpa : public QObject {
   int nr_ = 0;
   int zakonczone_ = 0;
   int bezbledne_ = 0;
+  std::array<int, LiczbaZestawow> otwarcia_{};  // how often each quiz window was opened
+  int autor_ = 0;
+  int notki_ = 0;
   size_t slad_ = 0;
   const bool wypisujSlad_ = qEnvironmentVariableIsSet(
       "TROFEUSZ_MALPA_SLAD");  // a hash of every event's description: the same seed, the same trace
@@ -657,6 +670,19 @@ class Malpa : public QObject {
   int ciszy_ = 0;
 
  public:
+  // What the run never reached: a seed of the fixed list must reach every window, both end
+  // messages and the note.
+  QStringList Nieodwiedzone() const {
+    QStringList brak;
+    for (std::size_t i = 0; i < otwarcia_.size(); ++i)
+      if (otwarcia_[i] == 0) brak << QStringLiteral("test%1").arg(i + 1);
+    if (autor_ == 0) brak << QStringLiteral("the author window");
+    if (notki_ == 0) brak << QStringLiteral("the note");
+    if (bezbledne_ == 0) brak << QStringLiteral("a perfect attempt");
+    if (zakonczone_ == bezbledne_) brak << QStringLiteral("an attempt with a wrong answer");
+    return brak;
+  }
+
   QString Podsumowanie() const {
     return QStringLiteral("%1 events, %2 attempts finished (%3 perfect), trace %4")
         .arg(nr_)
@@ -707,6 +733,7 @@ class TestMalpy : public QObject {
     QCOMPARE(QCoreApplication::exec(), 0);
     malpa.SprawdzKoniec();
     QCOMPARE_GE(malpa.Wykonane(), zdarzen);
+    if (zdarzen >= 10000) QCOMPARE(malpa.Nieodwiedzone(), QStringList());
     std::fprintf(stderr, "monkey: seed %llu: %s\n", static_cast<unsigned long long>(ziarno),
                  qPrintable(malpa.Podsumowanie()));
   }

@@ -1,13 +1,25 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 #include "DaneAutora.h"
 #include "app/pictures/DekoderJpeg.h"
 
 namespace {
+
+#ifdef Q_OS_LINUX
+// The process's peak resident memory so far, in KiB.
+long SzczytPamieciKib() {
+  rusage zuzycie{};
+  getrusage(RUSAGE_SELF, &zuzycie);
+  return zuzycie.ru_maxrss;
+}
+#endif
 
 QByteArray Wczytaj(const QString& sciezka) {
   QFile plik(sciezka);
@@ -92,10 +104,15 @@ class DekoderJpegTest : public QObject {
   void olbrzymZKilkuBajtowOdrzuconyOdRazu() {
     QFETCH(QString, plik);
     const QByteArray olbrzym = ZRozmiaremWNaglowku(Wczytaj(plik), 8192, 8192);
-    QElapsedTimer zegar;
-    zegar.start();
+#ifdef Q_OS_LINUX
+    // The work is counted in memory, which neither load nor valgrind changes: decoding the
+    // picture to its end touches all 256 MiB of it, giving up at the warning a few rows at most.
+    const long przed = SzczytPamieciKib();
     QVERIFY(!DekodujJpeg(olbrzym).has_value());
-    QCOMPARE_LT(zegar.elapsed(), 200);
+    QCOMPARE_LT(SzczytPamieciKib() - przed, 64 * 1024);
+#else
+    QVERIFY(!DekodujJpeg(olbrzym).has_value());
+#endif
   }
 
   void obrazkiProgramuMajaSwojeRozmiary_data() {

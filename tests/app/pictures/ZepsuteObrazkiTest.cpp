@@ -4,7 +4,6 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/Tmorvi.h"
-#include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
@@ -12,14 +11,10 @@
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/Aplikacja.h"
+#include "tests/app/Pomocnicze.h"
+#include "tests/fakty/Barwy.h"
 
 namespace {
-
-// Runs once the event loop next turns: from inside the modal window that the test opens next.
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
 
 // The first pixel of the control's area in the window's grab that is not the given colour,
 // leaving out the areas of the controls that lie over it; empty when there is none.
@@ -67,26 +62,27 @@ class ZepsuteObrazkiTest : public QObject {
     OknaProgramu okna;
     testy->show();
     QVERIFY(QTest::qWaitForWindowExposed(testy));
-    const QList<QWidget*> przyciski = {testy->koniec,  testy->BitBtn1, testy->BitBtn2,
-                                       testy->BitBtn3, testy->BitBtn4, testy->BitBtn5,
-                                       testy->BitBtn6};
-    QCOMPARE(PierwszyInnyPiksel(testy, testy->Image1, Kolory::clMoneyGreen, przyciski), QString());
-    QVERIFY(testy->Image1->CzyProbowanoDekodowac());
-    QVERIFY(!testy->Image1->CzyZdekodowany());
+    QList<QWidget*> przyciski = {Kontrolka(testy, "koniec")};
+    for (int n = 1; n <= LiczbaZestawow; ++n)
+      przyciski << Kontrolka(testy, QStringLiteral("BitBtn%1").arg(n));
+    auto* tlo = Kontrolka<Obrazek>(testy, "Image1");
+    QCOMPARE(PierwszyInnyPiksel(testy, tlo, Barwy::clMoneyGreen.Rgb(), przyciski), QString());
+    QVERIFY(tlo->CzyProbowanoDekodowac());
+    QVERIFY(!tlo->CzyZdekodowany());
 
     QString tytulPoOdpowiedzi;
     Potem([&] {
-      QTest::mouseClick(test->PanelOdpowiedz1, Qt::LeftButton);
+      QTest::mouseClick(Kontrolka(test, "PanelOdpowiedz1"), Qt::LeftButton);
       tytulPoOdpowiedzi = test->windowTitle();
       test->close();
     });
-    QTest::mouseClick(testy->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Kontrolka(testy, "BitBtn1"), Qt::LeftButton);
     QCOMPARE(tytulPoOdpowiedzi, QStringLiteral("Boks . Pytanie2/10"));
 
     QString zdjecie = QStringLiteral("not shown");
     bool probowano = false;
     Potem([&] {
-      zdjecie = PierwszyInnyPiksel(morvi, morvi->Image1, Kolory::clCream);
+      zdjecie = PierwszyInnyPiksel(morvi, morvi->Image1, Barwy::clCream.Rgb());
       probowano = morvi->Image1->CzyProbowanoDekodowac() && !morvi->Image1->CzyZdekodowany();
       morvi->close();
     });
@@ -98,7 +94,7 @@ class ZepsuteObrazkiTest : public QObject {
     bezpiecznik.setSingleShot(true);
     connect(&bezpiecznik, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     bezpiecznik.start(5000);
-    Potem([] { QTest::mouseClick(testy->koniec, Qt::LeftButton); });
+    Potem([] { QTest::mouseClick(Kontrolka(testy, "koniec"), Qt::LeftButton); });
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -12,19 +13,32 @@
 #include <string_view>
 #include <utility>
 
-#include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
 #include "app/quizwindow/Ttest.h"
+#include "tests/app/Pomocnicze.h"
+#include "tests/fakty/Barwy.h"
+#include "tests/fakty/Klucze.h"
 
 // One letter per colour of the window, so that a strip reads like "LLRWWWWWWW".
 inline QChar Litera(const QColor& kolor) {
-  if (kolor == Kolory::clWhite) return u'W';
-  if (kolor == Kolory::clLime) return u'L';
-  if (kolor == Kolory::clRed) return u'R';
-  if (kolor == Kolory::clSkyBlue) return u'B';
-  if (kolor == Kolory::clCream) return u'C';
+  if (kolor == Barwy::clWhite.Rgb()) return u'W';
+  if (kolor == Barwy::clLime.Rgb()) return u'L';
+  if (kolor == Barwy::clRed.Rgb()) return u'R';
+  if (kolor == Barwy::clSkyBlue.Rgb()) return u'B';
+  if (kolor == Barwy::clCream.Rgb()) return u'C';
   return u'?';
 }
+
+inline Panel* PanelOkna(const Ttest& okno, const QString& nazwa) {
+  return Kontrolka<Panel>(okno, nazwa);
+}
+inline Panel* PanelOdpowiedzi(const Ttest& okno, int k) {
+  return PanelOkna(okno, QStringLiteral("PanelOdpowiedz%1").arg(k));
+}
+inline QTimer* Timer1(const Ttest& okno) { return Kontrolka<QTimer>(okno, "Timer1"); }
+// Whether the clock really runs: a timer that the system refused has no id (timerId() 0), even
+// where Qt still calls it active.
+inline bool ZegarChodzi(const Ttest& okno) { return Timer1(okno)->timerId() > 0; }
 
 struct Ekran {
   QString tytul;
@@ -43,20 +57,18 @@ struct Ekran {
 inline Ekran Zobacz(const Ttest& okno) {
   Ekran e;
   e.tytul = okno.windowTitle();
-  e.pytanie = okno.PanelPytanie->Tekst();
-  for (const Panel* p : {okno.PanelOdpowiedz1, okno.PanelOdpowiedz2, okno.PanelOdpowiedz3}) {
+  e.pytanie = PanelOkna(okno, "PanelPytanie")->Tekst();
+  for (int k = 1; k <= 3; ++k) {
+    const Panel* p = PanelOdpowiedzi(okno, k);
     e.odpowiedzi << p->Tekst();
     e.koloryOdpowiedzi += Litera(p->Kolor());
   }
-  for (const Panel* p :
-       {okno.PanelPyt1, okno.PanelPyt2, okno.PanelPyt3, okno.PanelPyt4, okno.PanelPyt5,
-        okno.PanelPyt6, okno.PanelPyt7, okno.PanelPyt8, okno.PanelPyt9, okno.PanelPyt10}) {
-    e.pasek += Litera(p->Kolor());
-  }
-  e.dobrze = okno.PanelDobrze->Tekst();
-  e.zle = okno.PanelZle->Tekst();
-  e.sekundy = okno.PanelSekundy->Tekst();
-  e.zegar = okno.Timer1->isActive();
+  for (int n = 1; n <= LiczbaPytan; ++n)
+    e.pasek += Litera(PanelOkna(okno, QStringLiteral("PanelPyt%1").arg(n))->Kolor());
+  e.dobrze = PanelOkna(okno, "PanelDobrze")->Tekst();
+  e.zle = PanelOkna(okno, "PanelZle")->Tekst();
+  e.sekundy = PanelOkna(okno, "PanelSekundy")->Tekst();
+  e.zegar = ZegarChodzi(okno);
   return e;
 }
 
@@ -90,21 +102,22 @@ inline Ekran EkranStartowy(const ZestawPytan& zestaw) {
                       QStringLiteral("0"), QStringLiteral("0"), false);
 }
 
-inline Panel* PanelOdpowiedzi(const Ttest& okno, int k) {
-  return k == 1 ? okno.PanelOdpowiedz1 : k == 2 ? okno.PanelOdpowiedz2 : okno.PanelOdpowiedz3;
+// The question number that the window's caption carries: "…Pytanie3/10" is 3; 0 for none.
+inline int NumerZTytulu(const Ttest& okno) {
+  const QString tytul = okno.windowTitle().section(u'/', 0, 0);
+  qsizetype i = tytul.size();
+  while (i > 0 && tytul.at(i - 1).isDigit()) --i;
+  return tytul.mid(i).toInt();
 }
 
-// Clicks one answer per character of wzor: '+' the right one, '-' a wrong one. The right answer
-// is looked up in the set by the question text that the window shows.
-inline bool Odpowiadaj(const Ttest& okno, const ZestawPytan& zestaw, std::string_view wzor) {
+// Clicks one answer per character of wzor on the quiz window of set zestaw: '+' the right one, '-'
+// a wrong one. The right answer to the question whose number the caption shows is taken from the
+// answer key.
+inline bool Odpowiadaj(const Ttest& okno, int zestaw, std::string_view wzor) {
   for (char znak : wzor) {
-    int dobra = 0;
-    for (int n = 1; n <= LiczbaPytan; ++n) {
-      if (QString::fromStdString(zestaw.PytanieNr(n).Tresc) == okno.PanelPytanie->Tekst()) {
-        dobra = zestaw.PytanieNr(n).Dobra;
-      }
-    }
-    if (dobra == 0) return false;
+    const int nr = NumerZTytulu(okno);
+    if (nr < 1 || nr > LiczbaPytan) return false;
+    const int dobra = DobraOdpowiedz(zestaw, nr);
     QTest::mouseClick(PanelOdpowiedzi(okno, znak == '+' ? dobra : dobra % 3 + 1), Qt::LeftButton);
   }
   return true;
@@ -112,21 +125,22 @@ inline bool Odpowiadaj(const Ttest& okno, const ZestawPytan& zestaw, std::string
 
 // One tick of the running Timer1, delivered as the system delivers it, without waiting a second.
 inline void Tyknij(const Ttest& okno) {
-  QTimerEvent tik(okno.Timer1->timerId());
-  QCoreApplication::sendEvent(okno.Timer1, &tik);
+  QTimerEvent tik(Timer1(okno)->timerId());
+  QCoreApplication::sendEvent(Timer1(okno), &tik);
 }
 
-// Runs once the event loop next turns: from inside the modal display that the test enters next.
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
-
-// What a message box said, and when it came up.
+// What a message box said, and when it came up. The wait for the box ends with it, so that a test
+// that failed before its box came up leaves no wait behind for the boxes of the tests after it.
 struct Komunikat {
   bool byl = false;
   QString tytul;
   QString tekst;
+  QPointer<QTimer> czekanie;
+
+  Komunikat() = default;
+  Komunikat(const Komunikat&) = delete;
+  Komunikat& operator=(const Komunikat&) = delete;
+  ~Komunikat() { delete czekanie.data(); }
 };
 
 // Waits, from inside whatever loop runs, for a modal message box; then runs krok with the box up,
@@ -142,9 +156,12 @@ inline void PrzyKomunikacie(Komunikat& komunikat, std::function<void()> krok = {
                      czekanie->stop();
                      czekanie->deleteLater();
                      if (!pudlo) return;
-                     komunikat = {true, pudlo->windowTitle(), pudlo->text()};
+                     komunikat.byl = true;
+                     komunikat.tytul = pudlo->windowTitle();
+                     komunikat.tekst = pudlo->text();
                      if (krok) krok();
                      QTest::mouseClick(pudlo->buttons().first(), Qt::LeftButton);
                    });
+  komunikat.czekanie = czekanie;
   czekanie->start();
 }

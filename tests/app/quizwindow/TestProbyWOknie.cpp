@@ -1,15 +1,16 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include "Obserwator.h"
 #include "app/forms/Przycisk.h"
-#include "quiz/StanTestu.h"
+#include "tests/fakty/Komunikaty.h"
 
 namespace {
 
-const QString Bezbledny = QString::fromUtf8(KomunikatBezbledny.data(), KomunikatBezbledny.size());
-const QString KoniecPytan =
-    QString::fromUtf8(KomunikatKoniecPytan.data(), KomunikatKoniecPytan.size());
+const QString Bezbledny = QString::fromUtf8(TekstBezbledny.data(), TekstBezbledny.size());
+const QString KoniecPytan = QString::fromUtf8(TekstKoniecPytan.data(), TekstKoniecPytan.size());
 
 QPoint SrodekWOknie(const QWidget* kontrolka) {
   return kontrolka->mapTo(kontrolka->window(), kontrolka->rect().center());
@@ -23,20 +24,22 @@ Ekran BezKolorowOdpowiedzi(Ekran e) {
 
 enum class Zamkniecie { PoleZamkniecia, ZakonczTest, BezblednaProba };
 
-// A quiz window whose system refuses the first starts of its clock.
-class TtestBezZegara : public Ttest {
- public:
-  TtestBezZegara(const WariantTestu& wariant, int odmowy) : Ttest(wariant), odmowy_(odmowy) {}
+QPushButton* PrzyciskOkna(const Ttest& okno, const char* nazwa) {
+  return Kontrolka<QPushButton>(okno, QLatin1String(nazwa));
+}
 
- protected:
-  bool WlaczTimer1() override {
-    if (odmowy_ == 0) return Ttest::WlaczTimer1();
-    --odmowy_;
-    return false;
+// The order of the window's ticks and the timeout of a timer of the test's own, started at a
+// moment the test picks.
+struct Kolejnosc {
+  QStringList zdarzenia;
+  QTimer wzorzec;
+
+  Kolejnosc(const Ttest& okno, const QString& nazwa) {
+    wzorzec.setSingleShot(true);
+    wzorzec.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wzorzec, &QTimer::timeout, &wzorzec, [this, nazwa] { zdarzenia << nazwa; });
+    QObject::connect(Timer1(okno), &QTimer::timeout, &wzorzec, [this] { zdarzenia << "tick"; });
   }
-
- private:
-  int odmowy_;
 };
 
 }  // namespace
@@ -70,7 +73,7 @@ class TestProbyWOknie : public QObject {
   void tytulBezOdstepow() {
     Ttest okno(WariantyTestu[0]);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Boks . Pytanie1/10"));
-    QVERIFY(Odpowiadaj(okno, boks, "+-"));
+    QVERIFY(Odpowiadaj(okno, 1, "+-"));
     QCOMPARE(okno.windowTitle(), QStringLiteral("Boks . Pytanie3/10"));
   }
 
@@ -93,7 +96,7 @@ class TestProbyWOknie : public QObject {
     QFETCH(int, dobrze);
     Ttest okno(WariantyTestu[0]);
     okno.show();
-    QVERIFY(Odpowiadaj(okno, boks, odpowiedzi.toStdString()));
+    QVERIFY(Odpowiadaj(okno, 1, odpowiedzi.toStdString()));
     const int nr = int(odpowiedzi.size()) + 1;
     QCOMPARE(Zobacz(okno), EkranPytania(boks, nr, pasek, QString::number(dobrze),
                                         QString::number(nr - 1 - dobrze), "0", true));
@@ -124,23 +127,23 @@ class TestProbyWOknie : public QObject {
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const std::string wzor = odpowiedzi.toStdString();
-    QVERIFY(Odpowiadaj(okno, boks, wzor.substr(0, 3)));
+    QVERIFY(Odpowiadaj(okno, 1, wzor.substr(0, 3)));
     Tyknij(okno);
     Tyknij(okno);
-    QVERIFY(Odpowiadaj(okno, boks, wzor.substr(3, 6)));
+    QVERIFY(Odpowiadaj(okno, 1, wzor.substr(3, 6)));
     QTest::mouseMove(okno.Klient(), QPoint(20, 380));
-    QTest::mouseMove(okno.PanelOdpowiedz2);
-    QTRY_COMPARE(okno.PanelOdpowiedz2->Kolor(), Kolory::clCream);
+    QTest::mouseMove(PanelOdpowiedzi(okno, 2));
+    QTRY_COMPARE(PanelOdpowiedzi(okno, 2)->Kolor(), Barwy::clCream.Rgb());
 
     Komunikat komunikat;
     Ekran podPudlem, poKliknieciu;
     PrzyKomunikacie(komunikat, [&] {
       podPudlem = Zobacz(okno);
       QTest::mouseClick(okno.windowHandle(), Qt::LeftButton, {},
-                        SrodekWOknie(okno.PanelOdpowiedz1));
+                        SrodekWOknie(PanelOdpowiedzi(okno, 1)));
       poKliknieciu = Zobacz(okno);
     });
-    QVERIFY(Odpowiadaj(okno, boks, wzor.substr(9)));
+    QVERIFY(Odpowiadaj(okno, 1, wzor.substr(9)));
 
     QVERIFY2(komunikat.byl, "no message box came up");
     QCOMPARE(komunikat.tytul, QStringLiteral("Trofeusz"));
@@ -164,20 +167,20 @@ class TestProbyWOknie : public QObject {
   void zegarRuszaPierwszaOdpowiedzia() {
     Ttest okno(WariantyTestu[0]);
     okno.show();
-    QVERIFY(!okno.Timer1->isActive());
-    QVERIFY(Odpowiadaj(okno, boks, "+"));
-    QVERIFY(okno.Timer1->isActive());
-    QCOMPARE(okno.Timer1->interval(), 1000);
-    QCOMPARE(okno.PanelSekundy->Tekst(), QStringLiteral("0"));
-    QTRY_COMPARE_WITH_TIMEOUT(okno.PanelSekundy->Tekst(), QStringLiteral("1"), 5000);
+    QVERIFY(!Timer1(okno)->isActive());
+    QVERIFY(Odpowiadaj(okno, 1, "+"));
+    QVERIFY(Timer1(okno)->isActive());
+    QCOMPARE(Timer1(okno)->interval(), 1000);
+    QCOMPARE(PanelOkna(okno, "PanelSekundy")->Tekst(), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(PanelOkna(okno, "PanelSekundy")->Tekst(), QStringLiteral("1"), 5000);
     Tyknij(okno);
-    QCOMPARE(okno.PanelSekundy->Tekst(), QStringLiteral("2"));
+    QCOMPARE(PanelOkna(okno, "PanelSekundy")->Tekst(), QStringLiteral("2"));
   }
 
   void odPoczatkuPrzedOdpowiedziaNicNieZmienia() {
     Ttest okno(WariantyTestu[0]);
     okno.show();
-    QTest::mouseClick(okno.OdPoczatku, Qt::LeftButton);
+    QTest::mouseClick(PrzyciskOkna(okno, "OdPoczatku"), Qt::LeftButton);
     QCOMPARE(Zobacz(okno), EkranStartowy(boks));
     QVERIFY(okno.isVisible());
   }
@@ -186,20 +189,20 @@ class TestProbyWOknie : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QVERIFY(Odpowiadaj(okno, boks, "+-+"));
+    QVERIFY(Odpowiadaj(okno, 1, "+-+"));
     Tyknij(okno);
     QTest::mouseMove(okno.Klient(), QPoint(20, 380));
-    QTest::mouseMove(okno.PanelOdpowiedz3);
-    QTRY_COMPARE(okno.PanelOdpowiedz3->Kolor(), Kolory::clCream);
+    QTest::mouseMove(PanelOdpowiedzi(okno, 3));
+    QTRY_COMPARE(PanelOdpowiedzi(okno, 3)->Kolor(), Barwy::clCream.Rgb());
 
-    QTest::mouseClick(okno.OdPoczatku, Qt::LeftButton);
+    QTest::mouseClick(PrzyciskOkna(okno, "OdPoczatku"), Qt::LeftButton);
     Ekran start = EkranStartowy(boks);
     start.koloryOdpowiedzi = QStringLiteral("BBC");
     QCOMPARE(Zobacz(okno), start);
     QVERIFY(okno.isVisible());
 
-    QVERIFY(Odpowiadaj(okno, boks, "-"));
-    QVERIFY2(okno.Timer1->isActive(), "the next answer starts the clock again");
+    QVERIFY(Odpowiadaj(okno, 1, "-"));
+    QVERIFY2(Timer1(okno)->isActive(), "the next answer starts the clock again");
     QCOMPARE(okno.windowTitle(), QStringLiteral("Boks . Pytanie2/10"));
   }
 
@@ -220,18 +223,18 @@ class TestProbyWOknie : public QObject {
       modalne = QApplication::activeModalWidget();
       switch (jak) {
         case Zamkniecie::PoleZamkniecia:
-          Odpowiadaj(okno, boks, "+-");
+          Odpowiadaj(okno, 1, "+-");
           Tyknij(okno);
           okno.windowHandle()->close();
           break;
         case Zamkniecie::ZakonczTest:
-          Odpowiadaj(okno, boks, "+-");
+          Odpowiadaj(okno, 1, "+-");
           Tyknij(okno);
-          QTest::mouseClick(okno.ZakonczTest, Qt::LeftButton);
+          QTest::mouseClick(PrzyciskOkna(okno, "ZakonczTest"), Qt::LeftButton);
           break;
         case Zamkniecie::BezblednaProba:
           PrzyKomunikacie(komunikat);
-          Odpowiadaj(okno, boks, "++++++++++");
+          Odpowiadaj(okno, 1, "++++++++++");
           break;
       }
     });
@@ -281,7 +284,7 @@ class TestProbyWOknie : public QObject {
     QVERIFY(kontrolka);
 
     QTest::mouseMove(okno.Klient(), QPoint(20, 380));
-    QTest::mouseMove(okno.PanelOdpowiedz2, QPoint(100, 12));
+    QTest::mouseMove(PanelOdpowiedzi(okno, 2), QPoint(100, 12));
     QTRY_COMPARE(Zobacz(okno).koloryOdpowiedzi, QStringLiteral("BCB"));
     QTest::mouseMove(kontrolka, QPoint(4, 4));
     QTest::mouseMove(kontrolka, QPoint(6, 5));
@@ -298,8 +301,9 @@ class TestProbyWOknie : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    const QPoint obok = SrodekWOknie(okno.PanelOdpowiedz1) + QPoint(0, 24);
-    QTest::mousePress(okno.windowHandle(), Qt::LeftButton, {}, SrodekWOknie(okno.PanelOdpowiedz1));
+    const QPoint obok = SrodekWOknie(PanelOdpowiedzi(okno, 1)) + QPoint(0, 24);
+    QTest::mousePress(okno.windowHandle(), Qt::LeftButton, {},
+                      SrodekWOknie(PanelOdpowiedzi(okno, 1)));
     QTest::mouseMove(okno.windowHandle(), obok);
     QTest::mouseRelease(okno.windowHandle(), Qt::LeftButton, {}, obok);
     QCOMPARE(BezKolorowOdpowiedzi(Zobacz(okno)), BezKolorowOdpowiedzi(EkranStartowy(boks)));
@@ -310,28 +314,112 @@ class TestProbyWOknie : public QObject {
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QCOMPARE(boks.PytanieNr(1).Dobra, 1);
-    QTest::mouseDClick(okno.windowHandle(), Qt::LeftButton, {}, SrodekWOknie(okno.PanelOdpowiedz1));
+    QTest::mouseDClick(okno.windowHandle(), Qt::LeftButton, {},
+                       SrodekWOknie(PanelOdpowiedzi(okno, 1)));
     QCOMPARE(BezKolorowOdpowiedzi(Zobacz(okno)),
              BezKolorowOdpowiedzi(EkranPytania(boks, 2, "LWWWWWWWWW", "1", "0", "0", true)));
   }
 
   // When the system refuses the clock the user is told, the click gives no answer, and the next
-  // click tries again.
+  // click tries again. Qt refuses to start a timer of negative interval by the same road as any
+  // refusal (QObject::startTimer gives no id), so such an interval stands for the system's no.
   void odmowaZegara() {
-    TtestBezZegara okno(WariantyTestu[0], 1);
+    Ttest okno(WariantyTestu[0]);
     okno.show();
+    Timer1(okno)->setInterval(-1);
+    if (Timer1(okno)->interval() != -1) QSKIP("this Qt keeps no negative interval to refuse");
     Komunikat komunikat;
     Ekran podPudlem;
     PrzyKomunikacie(komunikat, [&] { podPudlem = Zobacz(okno); });
-    QTest::mouseClick(okno.PanelOdpowiedz1, Qt::LeftButton);
+    QTest::mouseClick(PanelOdpowiedzi(okno, 1), Qt::LeftButton);
     QVERIFY2(komunikat.byl, "no error box came up");
     QCOMPARE(komunikat.tekst, QStringLiteral("Not enough timers available"));
     QCOMPARE(komunikat.tytul, QStringLiteral("Trofeusz"));
     QCOMPARE(podPudlem, EkranStartowy(boks));
     QCOMPARE(Zobacz(okno), EkranStartowy(boks));
+    QVERIFY(!Timer1(okno)->isActive());
 
-    QVERIFY(Odpowiadaj(okno, boks, "+"));
+    Timer1(okno)->setInterval(1000);
+    QVERIFY(Odpowiadaj(okno, 1, "+"));
     QCOMPARE(Zobacz(okno), EkranPytania(boks, 2, "LWWWWWWWWW", "1", "0", "0", true));
+  }
+
+  // Every set's answer key, clicked answer by answer, is a perfect attempt.
+  void kluczDajeBezblednaProbe_data() {
+    QTest::addColumn<int>("zestaw");
+    for (int n = 1; n <= LiczbaZestawow; ++n) {
+      QTest::newRow(
+          std::string(Kategorie.at(static_cast<std::size_t>(n - 1)).NapisPrzycisku).c_str())
+          << n;
+    }
+  }
+  void kluczDajeBezblednaProbe() {
+    QFETCH(int, zestaw);
+    Ttest okno(WariantyTestu.at(static_cast<std::size_t>(zestaw - 1)));
+    okno.show();
+    Komunikat komunikat;
+    QString pasek;
+    PrzyKomunikacie(komunikat, [&] { pasek = Zobacz(okno).pasek; });
+    QVERIFY(Odpowiadaj(okno, zestaw, "++++++++++"));
+    QCOMPARE(pasek, QStringLiteral("LLLLLLLLLL"));
+    QCOMPARE(komunikat.tekst, Bezbledny);
+  }
+
+  // The first tick comes one full second after the first answer, never sooner: a timer of one
+  // second started just before the answer always times out first.
+  void pierwszyTikPoPelnejSekundzie() {
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    Kolejnosc kolejnosc(okno, QStringLiteral("one second"));
+    QElapsedTimer odOdpowiedzi;
+    odOdpowiedzi.start();
+    kolejnosc.wzorzec.start(1000);
+    QVERIFY(Odpowiadaj(okno, 1, "+"));
+    QTRY_COMPARE_WITH_TIMEOUT(PanelOkna(okno, "PanelSekundy")->Tekst(), QStringLiteral("1"), 10000);
+    QCOMPARE_GE(odOdpowiedzi.elapsed(), 1000);
+    QCOMPARE(kolejnosc.zdarzenia, (QStringList{"one second", "tick"}));
+  }
+
+  // A later answer leaves the running clock alone. The tick is made due and not yet delivered
+  // when the second answer comes; it then comes at once, before a timer of half a second started
+  // with that answer, and not a second after it.
+  void pozniejszaOdpowiedzNiePrzesuwaTiku() {
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    QVERIFY(Odpowiadaj(okno, 1, "+"));
+    QThread::msleep(1100);
+    QVERIFY(Odpowiadaj(okno, 1, "-"));
+    Kolejnosc kolejnosc(okno, QStringLiteral("half a second"));
+    kolejnosc.wzorzec.start(500);
+    QTRY_COMPARE_WITH_TIMEOUT(kolejnosc.zdarzenia.size(), 2, 10000);
+    QCOMPARE(kolejnosc.zdarzenia.first(), QStringLiteral("tick"));
+    QCOMPARE(PanelOkna(okno, "PanelSekundy")->Tekst(), QStringLiteral("1"));
+  }
+
+  // Moving onto any one answer panel turns that panel cream on the screen, and the bare surface
+  // turns it back.
+  void najechanieNaKazdaOdpowiedz_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("kolory");
+    QTest::newRow("answer 1") << 1 << "CBB";
+    QTest::newRow("answer 2") << 2 << "BCB";
+    QTest::newRow("answer 3") << 3 << "BBC";
+  }
+  void najechanieNaKazdaOdpowiedz() {
+    QFETCH(int, panel);
+    QFETCH(QString, kolory);
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    Panel* cel = PanelOdpowiedzi(okno, panel);
+    const auto barwa = [cel] { return cel->grab().toImage().pixelColor(4, 4); };
+    QTest::mouseMove(okno.Klient(), QPoint(20, 380));
+    QTest::mouseMove(cel, QPoint(30, 12));
+    QTRY_COMPARE(Zobacz(okno).koloryOdpowiedzi, kolory);
+    QCOMPARE(barwa(), Barwy::clCream.Rgb());
+    QTest::mouseMove(okno.Klient(), QPoint(580, 200));
+    QTRY_COMPARE(Zobacz(okno).koloryOdpowiedzi, QStringLiteral("BBB"));
+    QCOMPARE(barwa(), Barwy::clSkyBlue.Rgb());
   }
 };
 

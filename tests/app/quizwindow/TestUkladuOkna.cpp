@@ -7,6 +7,7 @@
 #include "Obserwator.h"
 #include "app/forms/Czcionka.h"
 #include "app/forms/Przycisk.h"
+#include "tests/fakty/Uklad.h"
 
 namespace {
 
@@ -31,70 +32,64 @@ class TestUkladuOkna : public QObject {
 
   void napisyKoloryICzcionki() {
     Ttest okno(WariantyTestu[0]);
-    QCOMPARE(okno.tekstdobrze->text(), QStringLiteral("dobrze"));
-    QCOMPARE(okno.tekstzle->text(), QStringLiteral("źle"));
-    QCOMPARE(okno.tekstczas->text(), QStringLiteral("czas"));
-    QCOMPARE(okno.OdPoczatku->text(), QStringLiteral("Od Początku"));
-    QCOMPARE(okno.ZakonczTest->text(), QStringLiteral("Zakończ Test"));
-
-    QCOMPARE(okno.Klient()->palette().color(QPalette::Window), Kolory::clMoneyGreen);
-    QVERIFY(okno.Klient()->autoFillBackground());
-    QCOMPARE(okno.PanelPytanie->Kolor(), Kolory::clCream);
-    QCOMPARE(okno.PanelDobrze->Kolor(), Kolory::clLime);
-    QCOMPARE(okno.PanelZle->Kolor(), Kolory::clRed);
-    QCOMPARE(okno.PanelSekundy->Kolor(), Kolory::clAqua);
+    QCOMPARE(Kontrolka<QLabel>(okno, "tekstdobrze")->text(), QStringLiteral("dobrze"));
+    QCOMPARE(Kontrolka<QLabel>(okno, "tekstzle")->text(), QStringLiteral("źle"));
+    QCOMPARE(Kontrolka<QLabel>(okno, "tekstczas")->text(), QStringLiteral("czas"));
+    QCOMPARE(Kontrolka<QPushButton>(okno, "OdPoczatku")->text(), QStringLiteral("Od Początku"));
+    QCOMPARE(Kontrolka<QPushButton>(okno, "ZakonczTest")->text(), QStringLiteral("Zakończ Test"));
 
     const QFont zwykla = CzcionkaOkna();
-    const QWidget* const zwykle[] = {okno.tekstzle,     okno.PanelPytanie, okno.PanelOdpowiedz1,
-                                     okno.PanelSekundy, okno.PanelPyt10,   okno.ZakonczTest};
+    const QWidget* const zwykle[] = {
+        Kontrolka<QLabel>(okno, "tekstzle"), PanelOkna(okno, "PanelPytanie"),
+        PanelOkna(okno, "PanelOdpowiedz1"),  PanelOkna(okno, "PanelSekundy"),
+        PanelOkna(okno, "PanelPyt10"),       Kontrolka<QPushButton>(okno, "ZakonczTest")};
     for (const QWidget* w : zwykle) {
       QCOMPARE(w->font().pixelSize(), 11);
       QVERIFY(!w->font().bold());
       QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(zwykla).family());
     }
-    for (const Panel* licznik : {okno.PanelDobrze, okno.PanelZle}) {
+    for (const Panel* licznik : {PanelOkna(okno, "PanelDobrze"), PanelOkna(okno, "PanelZle")}) {
       const QFontInfo naEkranie(licznik->font());
       QCOMPARE(naEkranie.pixelSize(), 16);
       QVERIFY(naEkranie.bold());
     }
 
-    for (const Panel* p : {okno.PanelOdpowiedz1, okno.PanelOdpowiedz2, okno.PanelOdpowiedz3}) {
+    for (const Panel* p : {PanelOkna(okno, "PanelOdpowiedz1"), PanelOkna(okno, "PanelOdpowiedz2"),
+                           PanelOkna(okno, "PanelOdpowiedz3")}) {
       QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
     }
-    QCOMPARE(okno.PanelPytanie->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(okno.PanelPyt1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(PanelOkna(okno, "PanelPyt1")->cursor().shape(), Qt::ArrowCursor);
   }
 
+  // Every control of each of the six windows stands where it was laid out, and the outermost
+  // ones make the extent beyond which the window scrolls.
+  void rozstawienieKontrolek_data() {
+    QTest::addColumn<int>("zestaw");
+    for (int n = 1; n <= LiczbaZestawow; ++n)
+      QTest::newRow(qPrintable(QStringLiteral("set %1").arg(n))) << n;
+  }
   void rozstawienieKontrolek() {
-    Ttest okno(WariantyTestu[0]);
-    const std::pair<const QLabel*, const Panel*> nadLicznikiem[] = {
-        {okno.tekstdobrze, okno.PanelDobrze},
-        {okno.tekstzle, okno.PanelZle},
-        {okno.tekstczas, okno.PanelSekundy}};
+    QFETCH(int, zestaw);
+    Ttest okno(WariantyTestu.at(static_cast<std::size_t>(zestaw - 1)));
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const std::vector<Miejsce> uklad = UkladQuizu(zestaw);
+    QCOMPARE(NiezgodneZUkladem(&okno, uklad), QStringList());
+    QCOMPARE(okno.Klient()->findChildren<QWidget*>().size(), qsizetype(uklad.size()));
+    for (int n = 1; n <= LiczbaPytan; ++n)
+      QCOMPARE(PanelOkna(okno, QStringLiteral("PanelPyt%1").arg(n))->Tekst(), QString::number(n));
+
+    // The labels stand just above the counters they name.
+    const std::pair<const char*, const char*> nadLicznikiem[] = {
+        {"tekstdobrze", "PanelDobrze"}, {"tekstzle", "PanelZle"}, {"tekstczas", "PanelSekundy"}};
     for (const auto& [etykieta, licznik] : nadLicznikiem) {
-      QVERIFY(Dolna(etykieta) <= licznik->y());
-      QVERIFY(licznik->y() - Dolna(etykieta) < 10);
-      const int srodek = etykieta->geometry().center().x();
-      QVERIFY(srodek > licznik->x() && srodek < Prawa(licznik));
+      const QRect e = Kontrolka(okno, etykieta)->geometry(),
+                  l = Kontrolka(okno, licznik)->geometry();
+      QVERIFY(e.bottom() < l.top() && l.top() - e.bottom() <= 10);
+      QVERIFY(e.center().x() > l.left() && e.center().x() < l.right());
     }
-
-    const Panel* pasek[] = {okno.PanelPyt1, okno.PanelPyt2, okno.PanelPyt3, okno.PanelPyt4,
-                            okno.PanelPyt5, okno.PanelPyt6, okno.PanelPyt7, okno.PanelPyt8,
-                            okno.PanelPyt9, okno.PanelPyt10};
-    QCOMPARE(pasek[0]->x(), 76);
-    QCOMPARE(pasek[9]->x(), 500);
-    for (int i = 0; i < LiczbaPytan; ++i) {
-      QCOMPARE(pasek[i]->Tekst(), QString::number(i + 1));
-      QCOMPARE(pasek[i]->geometry().size(), QSize(25, 25));
-      QCOMPARE(pasek[i]->y(), 12);
-      if (i > 0) QVERIFY(pasek[i]->x() > Prawa(pasek[i - 1]));
-    }
-
-    int top = 232;
-    for (const Panel* p : {okno.PanelOdpowiedz1, okno.PanelOdpowiedz2, okno.PanelOdpowiedz3}) {
-      QCOMPARE(p->geometry(), QRect(176, top, 233, 25));
-      top += 48;
-    }
+    QCOMPARE(okno.RozmiarKlienta(), KlientQuizu);
 
     int prawa = 0, dolna = 0;
     for (const QWidget* w : okno.Klient()->findChildren<QWidget*>()) {
@@ -102,8 +97,39 @@ class TestUkladuOkna : public QObject {
       dolna = std::max(dolna, Dolna(w));
     }
     QCOMPARE(QSize(prawa, dolna), QSize(569, 353));
-    QCOMPARE(Prawa(okno.OdPoczatku), 569);
-    QCOMPARE(Dolna(okno.PanelOdpowiedz3), 353);
+  }
+
+  // The colours as they are drawn: each surface sampled inside its bevel, away from its text,
+  // after one right and one wrong answer and with the mouse over answer panel 3.
+  void koloryNaEkranie_data() {
+    QTest::addColumn<QString>("kontrolka");
+    QTest::addColumn<QColor>("kolor");
+    QTest::newRow("bare surface: clMoneyGreen") << "" << Barwy::clMoneyGreen.Rgb();
+    QTest::newRow("answer at rest: clSkyBlue") << "PanelOdpowiedz1" << Barwy::clSkyBlue.Rgb();
+    QTest::newRow("answer under the mouse: clCream") << "PanelOdpowiedz3" << Barwy::clCream.Rgb();
+    QTest::newRow("question: clCream") << "PanelPytanie" << Barwy::clCream.Rgb();
+    QTest::newRow("correct counter: clLime") << "PanelDobrze" << Barwy::clLime.Rgb();
+    QTest::newRow("right answer's cell: clLime") << "PanelPyt1" << Barwy::clLime.Rgb();
+    QTest::newRow("wrong counter: clRed") << "PanelZle" << Barwy::clRed.Rgb();
+    QTest::newRow("wrong answer's cell: clRed") << "PanelPyt2" << Barwy::clRed.Rgb();
+    QTest::newRow("seconds: clAqua") << "PanelSekundy" << Barwy::clAqua.Rgb();
+    QTest::newRow("unanswered cell: clWhite") << "PanelPyt3" << Barwy::clWhite.Rgb();
+  }
+  void koloryNaEkranie() {
+    QFETCH(QString, kontrolka);
+    QFETCH(QColor, kolor);
+    Ttest okno(WariantyTestu[0]);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QVERIFY(Odpowiadaj(okno, 1, "+-"));
+    QTest::mouseMove(okno.Klient(), QPoint(20, 380));
+    QTest::mouseMove(PanelOdpowiedzi(okno, 3), QPoint(30, 12));
+    QTRY_COMPARE(Zobacz(okno).koloryOdpowiedzi, QStringLiteral("BBC"));
+    const QImage ekran = okno.Klient()->grab().toImage();
+    const QPoint punkt = kontrolka.isEmpty()
+                             ? QPoint(20, 380)
+                             : Kontrolka(okno, kontrolka)->geometry().topLeft() + QPoint(4, 4);
+    QCOMPARE(ekran.pixelColor(punkt), kolor);
   }
 
   // Each window opens first where it was laid out; later it reopens where it was left.
@@ -129,10 +155,10 @@ class TestUkladuOkna : public QObject {
              QString::fromStdString(
                  Kategorie.at(static_cast<std::size_t>(zestaw - 1)).Zaladuj().Naglowek()) +
                  QStringLiteral("1/10"));
-    QCOMPARE(okno.PanelPytanie->x(), lewaPytania);
-    QCOMPARE(Prawa(okno.PanelPytanie), prawaPytania);
-    QCOMPARE(okno.PanelPytanie->y(), 168);
-    QCOMPARE(okno.PanelPytanie->height(), 41);
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->x(), lewaPytania);
+    QCOMPARE(Prawa(PanelOkna(okno, "PanelPytanie")), prawaPytania);
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->y(), 168);
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->height(), 41);
 
     QPoint pierwsze;
     QSize rozmiar;
@@ -191,13 +217,13 @@ class TestUkladuOkna : public QObject {
     QTRY_COMPARE(okno.RozmiarKlienta(), klient);
     QTRY_COMPARE(okno.Przewijanie()->horizontalScrollBar()->isVisible(), poziomy);
     QTRY_COMPARE(okno.Przewijanie()->verticalScrollBar()->isVisible(), pionowy);
-    QCOMPARE(okno.ZakonczTest->geometry(), QRect(488, 312, 81, 25));
+    QCOMPARE(Kontrolka<QPushButton>(okno, "ZakonczTest")->geometry(), QRect(488, 312, 81, 25));
   }
 
   // The longest question text of all six sets, in the narrow panel: one line, cut at both ends.
   void najdluzszePytanieWJednejLinii() {
     Ttest okno(WariantyTestu[0]);
-    const QFontMetrics miara(okno.PanelPytanie->font());
+    const QFontMetrics miara(PanelOkna(okno, "PanelPytanie")->font());
     Pytanie najdluzsze = boks.PytanieNr(1);
     for (const auto& kategoria : Kategorie) {
       const ZestawPytan zestaw = kategoria.Zaladuj();
@@ -209,12 +235,12 @@ class TestUkladuOkna : public QObject {
       }
     }
     const QString tresc = QString::fromStdString(najdluzsze.Tresc);
-    QVERIFY2(miara.horizontalAdvance(tresc) > okno.PanelPytanie->width() - 4,
+    QVERIFY2(miara.horizontalAdvance(tresc) > PanelOkna(okno, "PanelPytanie")->width() - 4,
              "no question text is wider than the panel");
 
     okno.PokazPytanie(1, najdluzsze);
-    QCOMPARE(okno.PanelPytanie->Tekst(), tresc);
-    const QImage obraz = okno.PanelPytanie->grab().toImage();
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->Tekst(), tresc);
+    const QImage obraz = PanelOkna(okno, "PanelPytanie")->grab().toImage();
     bool przyLewej = false, przyPrawej = false;
     int gora = obraz.height(), dol = -1;
     for (int y = 2; y < obraz.height() - 2; ++y) {
@@ -228,7 +254,7 @@ class TestUkladuOkna : public QObject {
     }
     QVERIFY2(przyLewej && przyPrawej, "the text does not run over both edges");
     QVERIFY2(dol - gora < miara.height(), "the text runs over more than one line");
-    QCOMPARE(okno.PanelPytanie->size(), QSize(465, 41));
+    QCOMPARE(PanelOkna(okno, "PanelPytanie")->size(), QSize(465, 41));
   }
 
   void fokusNaOdPoczatkuPoOtwarciu() {
@@ -253,8 +279,8 @@ class TestUkladuOkna : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
-    QVERIFY(Odpowiadaj(okno, boks, "+-"));
-    QSignalSpy odPoczatku(okno.OdPoczatku, &QPushButton::clicked);
+    QVERIFY(Odpowiadaj(okno, 1, "+-"));
+    QSignalSpy odPoczatku(Kontrolka<QPushButton>(okno, "OdPoczatku"), &QPushButton::clicked);
     QTest::keyClick(okno.windowHandle(), Qt::Key(klawisz));
     QCOMPARE(odPoczatku.count(), 1);
     QCOMPARE(Zobacz(okno), EkranStartowy(boks));
@@ -264,7 +290,7 @@ class TestUkladuOkna : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
-    QVERIFY(Odpowiadaj(okno, boks, "+-"));
+    QVERIFY(Odpowiadaj(okno, 1, "+-"));
     const Ekran przed = Zobacz(okno);
     QTest::keyClick(okno.windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -290,18 +316,18 @@ class TestUkladuOkna : public QObject {
     Ttest okno(WariantyTestu[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
-    const QImage bezFokusu = okno.PanelPyt1->grab().toImage();
+    const QImage bezFokusu = PanelOkna(okno, "PanelPyt1")->grab().toImage();
     QStringList fokus;
     for (Qt::Key klawisz : {Qt::Key_Right, Qt::Key_Right}) {
       QTest::keyClick(okno.windowHandle(), klawisz);
       fokus << NazwaFokusu();
     }
     QCOMPARE(fokus, (QStringList{"ZakonczTest", "PanelPyt1"}));
-    QCOMPARE(okno.PanelPyt1->grab().toImage(), bezFokusu);
+    QCOMPARE(PanelOkna(okno, "PanelPyt1")->grab().toImage(), bezFokusu);
 
-    QSignalSpy odPoczatku(okno.OdPoczatku, &QPushButton::clicked);
-    QSignalSpy zakoncz(okno.ZakonczTest, &QPushButton::clicked);
-    QVERIFY(Odpowiadaj(okno, boks, "+"));
+    QSignalSpy odPoczatku(Kontrolka<QPushButton>(okno, "OdPoczatku"), &QPushButton::clicked);
+    QSignalSpy zakoncz(Kontrolka<QPushButton>(okno, "ZakonczTest"), &QPushButton::clicked);
+    QVERIFY(Odpowiadaj(okno, 1, "+"));
     const Ekran przed = Zobacz(okno);
     QTest::keyClick(okno.windowHandle(), Qt::Key_Return);
     QTest::keyClick(okno.windowHandle(), Qt::Key_Space);

@@ -4,8 +4,8 @@
 #include "DaneAutora.h"
 #include "app/authorwindow/KlawiszDostepu.h"
 #include "app/authorwindow/Tmorvi.h"
-#include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
+#include "tests/fakty/Barwy.h"
 
 // The author window: a fixed card that shows the build-time settings and does nothing else.
 class TestOknaAutora : public QObject {
@@ -68,7 +68,7 @@ class TestOknaAutora : public QObject {
     QVERIFY(!(flagi & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flagi & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flagi & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(okno.palette().color(QPalette::Window), Kolory::clCream);
+    QCOMPARE(okno.palette().color(QPalette::Window), Barwy::clCream.Rgb());
 
     const QPoint miejsca[] = {{96, 16}, {112, 200}, {112, 224}, {109, 255}, {112, 280}, {112, 304}};
     QLabel* etykiety[] = {okno.Label1, okno.Label2, okno.Label3,

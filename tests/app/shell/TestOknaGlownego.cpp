@@ -4,25 +4,28 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Formularz.h"
-#include "app/forms/Kolory.h"
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/pictures/DekoderJpeg.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/Aplikacja.h"
+#include "tests/app/Pomocnicze.h"
+#include "tests/fakty/Barwy.h"
+#include "tests/fakty/Uklad.h"
 
 namespace {
 
-// Runs once the event loop next turns: from inside a modal window that a click has opened.
-template <typename F>
-void Potem(F&& krok) {
-  QTimer::singleShot(0, qApp, std::forward<F>(krok));
-}
+QPushButton* PrzyciskOkna(const char* nazwa) { return Kontrolka<QPushButton>(testy, nazwa); }
+QMenuBar* MainMenu1() { return Kontrolka<QMenuBar>(testy, "MainMenu1"); }
+QAction* Polecenie(const char* nazwa) { return Kontrolka<QAction>(testy, nazwa); }
+Obrazek* Image1() { return Kontrolka<Obrazek>(testy, "Image1"); }
 
 // Runs krok from inside the next modal window that opens, once it is up.
 template <typename F>
@@ -59,7 +62,7 @@ class TestOknaGlownego : public QObject {
                               "Lekka atletyka - skoki . Pytanie",
                               "Lekka atletyka - biegi. Pytanie",
                               "Lekka atletyka - rzuty . Pytanie"};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < LiczbaZestawow; ++i) {
       QVERIFY(quizy[i]);
       QCOMPARE(quizy[i]->windowTitle(), QString::fromUtf8(naglowki[i]) + QStringLiteral("1/10"));
       QVERIFY(!quizy[i]->isVisible());
@@ -110,8 +113,7 @@ class TestOknaGlownego : public QObject {
     Ttest* const quizy[] = {test, test2, test3, test4, test5, test6};
     Ttest* const oczekiwane = quizy[okno - 1];
 
-    auto* p = testy->findChild<Przycisk*>(przycisk);
-    QVERIFY(p);
+    auto* p = Kontrolka<QPushButton>(testy, przycisk);
     QCOMPARE(p->text(), napis);
     QCOMPARE(p->geometry(), QRect(miejsce, QSize(177, 25)));
     QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
@@ -127,18 +129,52 @@ class TestOknaGlownego : public QObject {
     QVERIFY(!oczekiwane->isVisible());
   }
 
+  // The buttons and "Autor" open the windows that start-up gave the main window, whatever the
+  // global variables hold.
+  void oknaOdStartu_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("okno");  // the set's number; 0 for the author window
+    QTest::newRow("BOKS") << "BitBtn1" << 1;
+    QTest::newRow("PIŁKA NOŻNA") << "BitBtn5" << 2;
+    QTest::newRow("LEKKA  ATLETYKA - RZUTY") << "BitBtn6" << 6;
+    QTest::newRow("Autor") << "Autor1" << 0;
+  }
+  void oknaOdStartu() {
+    QFETCH(QString, przycisk);
+    QFETCH(int, okno);
+    std::vector<std::unique_ptr<Formularz>> zastepcze;
+    for (int n = 0; n <= LiczbaZestawow; ++n)
+      zastepcze.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
+    std::array<Formularz*, LiczbaZestawow> quizy{};
+    for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zastepcze[i + 1].get();
+    Ttesty glowne;
+    glowne.UstawOkna(quizy, zastepcze[0].get());
+    glowne.show();
+    QWidget* otwarte = nullptr;
+    GdyOtworzySieModalne([&otwarte] {
+      otwarte = QApplication::activeModalWidget();
+      otwarte->close();
+    });
+    if (okno == 0) {
+      Kontrolka<QAction>(glowne, przycisk)->trigger();
+    } else {
+      QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
+    }
+    QTRY_COMPARE(otwarte, static_cast<QWidget*>(zastepcze[std::size_t(okno)].get()));
+  }
+
   // Opening "BOKS" a second time shows the same window object, again at question 1.
   void ponowneOtwarcieToSamoOknoOdPoczatku() {
     testy->show();
     Ttest* const boks = test;
     Potem([] { QApplication::activeModalWidget()->close(); });
-    QTest::mouseClick(testy->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(PrzyciskOkna("BitBtn1"), Qt::LeftButton);
     QString tytul;
     Potem([&tytul] {
       tytul = QApplication::activeModalWidget()->windowTitle();
       QApplication::activeModalWidget()->close();
     });
-    QTest::mouseClick(testy->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(PrzyciskOkna("BitBtn1"), Qt::LeftButton);
     QCOMPARE(test, boks);
     QCOMPARE(tytul, QStringLiteral("Boks . Pytanie1/10"));
   }
@@ -150,13 +186,13 @@ class TestOknaGlownego : public QObject {
       otwarte = QApplication::activeModalWidget();
       otwarte->close();
     });
-    testy->Autor1->trigger();
+    Polecenie("Autor1")->trigger();
     QTRY_COMPARE(otwarte, static_cast<QWidget*>(morvi));
     QTRY_VERIFY(!morvi->isVisible());
   }
 
   void menuMaDwaPolecenia() {
-    const QList<QAction*> polecenia = testy->MainMenu1->actions();
+    const QList<QAction*> polecenia = MainMenu1()->actions();
     QCOMPARE(polecenia.size(), 2);
     QCOMPARE(polecenia[0]->text(), QStringLiteral("&Autor"));
     QCOMPARE(polecenia[1]->text(), QStringLiteral("&Program"));
@@ -177,7 +213,7 @@ class TestOknaGlownego : public QObject {
       ikona = okno->icon();
       QTest::keyClick(okno, Qt::Key_Return);
     });
-    testy->program2->trigger();
+    Polecenie("program2")->trigger();
     QTRY_COMPARE(tytul, QStringLiteral("Trofeusz"));
     QCOMPARE(tekst,
              QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ');
@@ -207,7 +243,7 @@ class TestOknaGlownego : public QObject {
     QTRY_COMPARE(testy->Przewijanie()->horizontalScrollBar()->isVisible(), poziomy);
     QTRY_COMPARE(testy->Przewijanie()->verticalScrollBar()->isVisible(), pionowy);
     // The picture covers the whole scrollable area.
-    QCOMPARE(testy->Image1->geometry(), testy->Klient()->rect());
+    QCOMPARE(Image1()->geometry(), testy->Klient()->rect());
     QVERIFY(testy->Klient()->width() >= 425 && testy->Klient()->height() >= 345);
   }
 
@@ -215,9 +251,9 @@ class TestOknaGlownego : public QObject {
     testy->show();
     testy->UstawRozmiarKlienta(QSize(1000, 800));
     QTRY_COMPARE(testy->RozmiarKlienta(), QSize(1000, 800));
-    QCOMPARE(testy->BitBtn6->pos(), QPoint(248, 128));
-    QCOMPARE(testy->koniec->pos(), QPoint(174, 320));
-    QCOMPARE(testy->Image1->size(), QSize(1000, 800));
+    QCOMPARE(PrzyciskOkna("BitBtn6")->pos(), QPoint(248, 128));
+    QCOMPARE(PrzyciskOkna("koniec")->pos(), QPoint(174, 320));
+    QCOMPARE(Image1()->size(), QSize(1000, 800));
   }
 
   void fokusKrazyPoPrzyciskach_data() {
@@ -235,9 +271,11 @@ class TestOknaGlownego : public QObject {
     QFETCH(bool, wprzod);
     testy->show();
     QVERIFY(QTest::qWaitForWindowActive(testy));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(testy->koniec));
-    QList<QWidget*> kolejnosc = {testy->koniec,  testy->BitBtn1, testy->BitBtn2, testy->BitBtn3,
-                                 testy->BitBtn4, testy->BitBtn5, testy->BitBtn6};
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(PrzyciskOkna("koniec")));
+    QList<QWidget*> kolejnosc = {PrzyciskOkna("koniec"),  PrzyciskOkna("BitBtn1"),
+                                 PrzyciskOkna("BitBtn2"), PrzyciskOkna("BitBtn3"),
+                                 PrzyciskOkna("BitBtn4"), PrzyciskOkna("BitBtn5"),
+                                 PrzyciskOkna("BitBtn6")};
     if (!wprzod) std::reverse(kolejnosc.begin() + 1, kolejnosc.end());
     for (int krok = 1; krok <= 7; ++krok) {
       QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klawisz));
@@ -305,8 +343,30 @@ class TestOknaGlownego : public QObject {
       QVERIFY2(zgodny(p), qPrintable(QStringLiteral("picture at %1,%2").arg(p.x()).arg(p.y())));
     }
     for (int y : {0, 180, klient.height() - 1})
-      QCOMPARE(ekran.pixelColor(453, y), Kolory::clMoneyGreen);
-    if (klient.height() > 371) QCOMPARE(ekran.pixelColor(100, 371), Kolory::clMoneyGreen);
+      QCOMPARE(ekran.pixelColor(453, y), Barwy::clMoneyGreen.Rgb());
+    if (klient.height() > 371) QCOMPARE(ekran.pixelColor(100, 371), Barwy::clMoneyGreen.Rgb());
+  }
+
+  // Every control stands where it was laid out; the picture fills the client area.
+  void ukladKontrolek() {
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowExposed(testy));
+    QCOMPARE(testy->RozmiarKlienta(), KlientGlowny);
+    QCOMPARE(NiezgodneZUkladem(testy, UkladOknaGlownego), QStringList());
+    QCOMPARE(Image1()->geometry(), QRect(QPoint(0, 0), KlientGlowny));
+  }
+
+  // The menu bar is drawn in the system's colours, not in the window's green.
+  void menuWKolorachSystemu() {
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowExposed(testy));
+    QMenuBar* menu = MainMenu1();
+    const QImage obraz = menu->grab().toImage();
+    const QPoint puste(obraz.width() - 4, obraz.height() / 2);  // right of the two commands
+    QVERIFY(!menu->actionGeometry(Polecenie("program2")).contains(puste));
+    const QColor systemowy = QApplication::palette(menu).color(QPalette::Window);
+    QVERIFY(systemowy != Barwy::clMoneyGreen.Rgb());
+    QCOMPARE(obraz.pixelColor(puste), systemowy);
   }
 };
 

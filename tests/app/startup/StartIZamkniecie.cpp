@@ -21,7 +21,9 @@ class ZamknijPoPierwszymMalowaniu : public QObject {
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-    if (zdarzenie->type() == QEvent::Paint && testy && obiekt == testy->Image1) {
+    if (zdarzenie->type() == QEvent::Paint && testy &&
+        obiekt->objectName() == QLatin1String("Image1") &&
+        static_cast<QWidget*>(obiekt)->window() == testy) {
       QCoreApplication::instance()->removeEventFilter(this);
       // Queued, so that the paint that decoded the picture is over first.
       QTimer::singleShot(0, testy, [] { testy->windowHandle()->close(); });
