@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/forms/WarstwaTekstu.h"
+
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -77,7 +79,9 @@ void Panel::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
   // Qt centres an overflowing line on the rectangle; the widget's bounds cut it.
-  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tekst_);
+  RysujTekst(p, rect(), [this](QPainter& w) {
+    w.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tekst_);
+  });
 }
 
 void Panel::mousePressEvent(QMouseEvent* zdarzenie) {

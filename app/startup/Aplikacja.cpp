@@ -5,11 +5,13 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
+#include "app/forms/StylOkien.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
+  setStyle(new StylOkien);
   WlaczDostepnosc();
 }
 
