@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
 
 // The old forms' panel: a coloured box with a raised outer bevel and an optional lowered inner
 // bevel, one line of centred text that never wraps (wider text overflows both sides equally and
@@ -16,6 +18,8 @@ class Panel : public QWidget {
 
   const QString& Tekst() const { return tekst_; }
   void UstawTekst(const QString& tekst);
+  // Lays out a text that is soon to be shown, so that UstawTekst with it finds it ready.
+  void PrzygotujTekst(const QString& tekst);
   const QColor& Kolor() const { return kolor_; }
   void UstawKolor(const QColor& kolor);
   void UstawWewnetrznyBevel(bool obnizony);
@@ -29,6 +33,7 @@ class Panel : public QWidget {
   void RuchMyszy();
 
  protected:
+  void changeEvent(QEvent* zdarzenie) override;
   void paintEvent(QPaintEvent* zdarzenie) override;
   void mousePressEvent(QMouseEvent* zdarzenie) override;
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
@@ -36,7 +41,17 @@ class Panel : public QWidget {
   void mouseMoveEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  // A line laid out once for its text and font, drawn as QPainter::drawText would lay it out.
+  struct Linia {
+    std::unique_ptr<QTextLayout> uklad = std::make_unique<QTextLayout>();
+    QString tekst;  // as given: the layout's own text has its line breaks and tabs made blanks
+    bool gotowa = false;
+  };
+  void Uloz(Linia& linia, const QString& tekst) const;
+
   QString tekst_;
+  Linia linia_;  // tekst_
+  Linia zapas_;  // the text given to PrzygotujTekst
   QColor kolor_{Qt::lightGray};
   bool wewnetrznyBevel_ = false;
   bool klikalny_ = false;
