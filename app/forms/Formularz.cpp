@@ -1,6 +1,7 @@
 #include "app/forms/Formularz.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -142,5 +143,14 @@ void Formularz::closeEvent(QCloseEvent* zdarzenie) {
 // Minimising hides a window spontaneously; only a real hide ends the modal display.
 void Formularz::hideEvent(QHideEvent* zdarzenie) {
   QWidget::hideEvent(zdarzenie);
-  if (!zdarzenie->spontaneous() && petlaModalna_) petlaModalna_->quit();
+  if (zdarzenie->spontaneous()) return;
+  if (petlaModalna_) petlaModalna_->quit();
+  ZwolnijBufory();
+}
+
+// A hidden window gives back its drawing buffer (the size of its client area in 32-bit pixels)
+// by shrinking its backing store to one pixel; its platform window stays. Qt resizes the store to
+// the window again before the next paint.
+void Formularz::ZwolnijBufory() {
+  if (QBackingStore* bufor = backingStore()) bufor->resize(QSize(1, 1));
 }

@@ -58,6 +58,8 @@ class Formularz : public QWidget {
   void hideEvent(QHideEvent* zdarzenie) override;
 
  private:
+  void ZwolnijBufory();
+
   QMenuBar* menu_;
   QScrollArea* przewijanie_;
   Powierzchnia* klient_;
