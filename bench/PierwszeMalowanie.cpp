@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/forms/Formularz.h"
 #include "bench/Pomiar.h"
 
 namespace {
@@ -132,7 +133,8 @@ class KoniecStartu : public QObject {
       krok.start();
       przycisk->click();
     }
-    zagrane_ = true;
+    // Read once the closed windows have had time to give back their drawing buffers.
+    QTimer::singleShot(Formularz::BuforUkrytegoMs * 3 / 2, this, [this] { zagrane_ = true; });
   }
 
   QWidget* glowne_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/forms/Czcionka.h"
@@ -93,6 +94,11 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   uklad->addWidget(przewijanie_);
 
   UstawRozmiarKlienta(rozmiarKlienta);
+
+  zwolnienieBuforow_ = new QTimer(this);
+  zwolnienieBuforow_->setSingleShot(true);
+  zwolnienieBuforow_->setInterval(BuforUkrytegoMs);
+  connect(zwolnienieBuforow_, &QTimer::timeout, this, &Formularz::ZwolnijBufory);
 }
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }
@@ -145,7 +151,14 @@ void Formularz::hideEvent(QHideEvent* zdarzenie) {
   QWidget::hideEvent(zdarzenie);
   if (zdarzenie->spontaneous()) return;
   if (petlaModalna_) petlaModalna_->quit();
-  ZwolnijBufory();
+  // Given back only once the window has stayed hidden a while: a fresh buffer costs an X server a
+  // new shared-memory segment, which would slow an opening right after a close by half.
+  zwolnienieBuforow_->start();
+}
+
+void Formularz::showEvent(QShowEvent* zdarzenie) {
+  zwolnienieBuforow_->stop();
+  QWidget::showEvent(zdarzenie);
 }
 
 // A hidden window gives back its drawing buffer (the size of its client area in 32-bit pixels)

@@ -183,8 +183,11 @@ void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
 void Ttest::PokazLiczniki(int dobrze, int zle) {
   PanelDobrze->UstawTekst(QString::number(dobrze));
   PanelZle->UstawTekst(QString::number(zle));
-  PanelDobrze->PrzygotujTekst(QString::number(dobrze + 1));
-  PanelZle->PrzygotujTekst(QString::number(zle + 1));
+  // Either counts up with the next answer.
+  QTimer::singleShot(0, this, [this, dobrze, zle] {
+    PanelDobrze->PrzygotujTekst(QString::number(dobrze + 1));
+    PanelZle->PrzygotujTekst(QString::number(zle + 1));
+  });
 }
 
 void Ttest::PokazSekundy(int sekundy) { PanelSekundy->UstawTekst(QString::number(sekundy)); }

@@ -2,11 +2,13 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/forms/Formularz.h"
 #include "app/forms/Panel.h"
 #include "app/quizwindow/Ttest.h"
 
-// A window gives back its drawing buffer when it hides, and shows the same pixels when it opens
-// again: read from the screen, which on the offscreen platform is the backing store itself.
+// A window gives back its drawing buffer once it has stayed hidden a while, and shows the same
+// pixels when it opens again: read from the screen, which on the offscreen platform is the backing
+// store itself.
 class TestBuforow : public QObject {
   Q_OBJECT
 
@@ -22,6 +24,16 @@ class TestBuforow : public QObject {
 
  private slots:
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trofeusz")); }
+
+  // Opened again soon after a close, a window still has its buffer.
+  void otwartyZarazMaSwojBufor() {
+    Ttest okno(WariantyTestu[0]);
+    Pokaz(&okno);
+    const QSize pelny = okno.backingStore()->size();
+    okno.close();
+    QTest::qWait(Formularz::BuforUkrytegoMs / 4);
+    QCOMPARE(okno.backingStore()->size(), pelny);
+  }
 
   void ukrytyOddajeBuforIPokazujeToSamo_data() {
     QTest::addColumn<int>("odpowiedzi");  // given before the first close
@@ -42,11 +54,9 @@ class TestBuforow : public QObject {
     QVERIFY(pelny.width() >= okno.width() && pelny.height() >= okno.height());
 
     okno.close();
-    const QSize ukryty = okno.backingStore()->size();
-    QVERIFY2(ukryty.width() * ukryty.height() <= 1,
-             qPrintable(QStringLiteral("a hidden window keeps %1 x %2 pixels")
-                            .arg(ukryty.width())
-                            .arg(ukryty.height())));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        okno.backingStore()->size().width() <= 1 && okno.backingStore()->size().height() <= 1,
+        Formularz::BuforUkrytegoMs * 3);
 
     Pokaz(&okno);
     for (int i = 0; i < odpowiedzi; ++i) {
