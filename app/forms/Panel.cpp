@@ -1,6 +1,7 @@
 #include "app/forms/Panel.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -32,9 +33,27 @@ void Panel::UstawTekst(const QString& tekst) {
   }
 }
 
+namespace {
+
+const QEvent::Type ZdarzenieUlozenia = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 void Panel::PrzygotujTekst(const QString& tekst) {
   if (tekst == tekst_ || (zapas_.gotowa && zapas_.tekst == tekst)) return;
-  Uloz(zapas_, tekst);
+  doUlozenia_ = tekst;
+  if (czekaUlozenie_) return;
+  czekaUlozenie_ = true;
+  // Behind every event of normal priority, so that the repaint and any input come first.
+  QCoreApplication::postEvent(this, new QEvent(ZdarzenieUlozenia), Qt::LowEventPriority);
+}
+
+bool Panel::event(QEvent* zdarzenie) {
+  if (zdarzenie->type() != ZdarzenieUlozenia) return QWidget::event(zdarzenie);
+  czekaUlozenie_ = false;
+  if (window()->isVisible() && doUlozenia_ != tekst_) Uloz(zapas_, doUlozenia_);
+  doUlozenia_.clear();
+  return true;
 }
 
 // What QPainter::drawText does for one line: line breaks and tabs become blanks, laid out in the

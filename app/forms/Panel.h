@@ -18,7 +18,9 @@ class Panel : public QWidget {
 
   const QString& Tekst() const { return tekst_; }
   void UstawTekst(const QString& tekst);
-  // Lays out a text that is soon to be shown, so that UstawTekst with it finds it ready.
+  // A text that is soon to be shown: it is laid out once the events waiting now have run (the
+  // repaint of what was just set among them), so that UstawTekst with it finds it ready. A panel
+  // of a hidden window lays out nothing ahead.
   void PrzygotujTekst(const QString& tekst);
   const QColor& Kolor() const { return kolor_; }
   void UstawKolor(const QColor& kolor);
@@ -33,6 +35,7 @@ class Panel : public QWidget {
   void RuchMyszy();
 
  protected:
+  bool event(QEvent* zdarzenie) override;
   void changeEvent(QEvent* zdarzenie) override;
   void paintEvent(QPaintEvent* zdarzenie) override;
   void mousePressEvent(QMouseEvent* zdarzenie) override;
@@ -50,8 +53,10 @@ class Panel : public QWidget {
   void Uloz(Linia& linia, const QString& tekst) const;
 
   QString tekst_;
-  Linia linia_;  // tekst_
-  Linia zapas_;  // the text given to PrzygotujTekst
+  Linia linia_;                 // tekst_
+  Linia zapas_;                 // the text given to PrzygotujTekst
+  QString doUlozenia_;          // given to PrzygotujTekst, not yet laid out
+  bool czekaUlozenie_ = false;  // the event that lays it out is on its way
   QColor kolor_{Qt::lightGray};
   bool wewnetrznyBevel_ = false;
   bool klikalny_ = false;
