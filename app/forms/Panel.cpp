@@ -10,6 +10,8 @@
 
 #include "app/forms/WarstwaTekstu.h"
 
+#include "app/forms/KolorTekstu.h"
+
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -143,7 +145,7 @@ void Panel::paintEvent(QPaintEvent*) {
   RysujBevel(p, r, g, true);
   if (wewnetrznyBevel_) RysujBevel(p, r.adjusted(g, g, -g, -g), g, false);
   if (tekst_.isEmpty()) return;
-  p.setPen(palette().color(QPalette::WindowText));
+  p.setPen(KolorTekstuNa(kolor_, palette().color(QPalette::WindowText)));
   if (!linia_.gotowa) Uloz(linia_, tekst_);
   const QTextLine wiersz = linia_.uklad->lineAt(0);
   // Centred as drawText centres a line: its height is the line's ascent plus descent, unrounded

@@ -8,6 +8,7 @@
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
+#include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
@@ -34,7 +35,7 @@ QString NotkaOProgramie() {
 
 Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  setWindowIcon(IkonaProgramu());
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();

@@ -8,10 +8,14 @@
 #include "app/forms/StylOkien.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
+#include "app/startup/TekstyQt.h"
+#include "app/startup/Tozsamosc.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
   setStyle(new StylOkien);
+  UstawTozsamosc();
+  ZaladujPolskieTekstyQt();
   WlaczDostepnosc();
 }
 
@@ -48,7 +52,6 @@ OknaProgramu::~OknaProgramu() {
 
 int Uruchom(int argc, char** argv) {
   Aplikacja aplikacja(argc, argv);
-  aplikacja.setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
   OknaProgramu okna;
   testy->show();
   return aplikacja.exec();
