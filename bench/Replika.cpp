@@ -14,6 +14,7 @@
 #include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
+#include "app/pictures/IkonaProgramu.h"
 #include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
 
@@ -215,7 +216,7 @@ void ReplikaTestu::closeEvent(QCloseEvent* zdarzenie) {
 
 ReplikaGlownego::ReplikaGlownego() {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  setWindowIcon(IkonaProgramu());
   auto* menu = new QMenuBar;
   autor_ = menu->addAction(QStringLiteral("&Autor"));
   menu->addAction(QStringLiteral("&Program"));
