@@ -14,7 +14,6 @@
 #include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
-#include "app/pictures/IkonaProgramu.h"
 #include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
 
@@ -216,7 +215,6 @@ void ReplikaTestu::closeEvent(QCloseEvent* zdarzenie) {
 
 ReplikaGlownego::ReplikaGlownego() {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(IkonaProgramu());
   auto* menu = new QMenuBar;
   autor_ = menu->addAction(QStringLiteral("&Autor"));
   menu->addAction(QStringLiteral("&Program"));

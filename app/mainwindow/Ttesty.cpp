@@ -8,7 +8,6 @@
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
-#include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
@@ -35,7 +34,8 @@ QString NotkaOProgramie() {
 
 Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(IkonaProgramu());
+  // Its icon is the application's (UstawTozsamosc): built once, since building it reads every
+  // size of it.
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();
