@@ -31,13 +31,26 @@ int main(int argc, char** argv) {
   }
   std::vector<double> naszeCzasy, qtCzasy;
   for (int i = -10; i < proby; ++i) {
-    std::int64_t t = TerazNs();
-    const auto a = DekodujJpeg(dane);
-    const double ta = static_cast<double>(TerazNs() - t);
-    t = TerazNs();
-    const QImage b = QImage::fromData(dane, "JPEG");
-    const double tb = static_cast<double>(TerazNs() - t);
-    if (!a || b.isNull()) return 1;
+    double ta = 0, tb = 0;
+    bool dobrze = true;
+    const auto nasze = [&] {
+      const std::int64_t t = TerazNs();
+      dobrze = DekodujJpeg(dane).has_value() && dobrze;
+      ta = static_cast<double>(TerazNs() - t);
+    };
+    const auto qtowe = [&] {
+      const std::int64_t t = TerazNs();
+      dobrze = !QImage::fromData(dane, "JPEG").isNull() && dobrze;
+      tb = static_cast<double>(TerazNs() - t);
+    };
+    if (NaszPierwszy(i)) {
+      nasze();
+      qtowe();
+    } else {
+      qtowe();
+      nasze();
+    }
+    if (!dobrze) return 1;
     if (i < 0) continue;
     naszeCzasy.push_back(ta);
     qtCzasy.push_back(tb);
@@ -46,7 +59,6 @@ int main(int argc, char** argv) {
   char figura[96];
   std::snprintf(figura, sizeof figura, "background decode (%dx%d, %d runs each)", nasz->width(),
                 nasz->height(), proby);
-  WypiszWiersz(figura, CzasCzytelny(ma), CzasCzytelny(mb), MedianaStosunkow(naszeCzasy, qtCzasy),
-               0.95);
+  WypiszWiersz(figura, CzasCzytelny(ma), CzasCzytelny(mb), Stosunki(naszeCzasy, qtCzasy), 0.95);
   return 0;
 }

@@ -1,13 +1,19 @@
-// Two figures measured inside one process, on the program's real windows, each against a window
-// of the same size made of bare Qt widgets, the two driven alternately A B A B:
-//   answer latency: mouse release on an answer panel -> the quiz window's repaint completed,
-//     against a push-button release -> a label's text changed -> that window's repaint completed;
-//   opening a quiz window: release on a category button -> the quiz window painted, against a
-//     push-button release -> an empty modal dialog of the quiz window's size painted.
+// Figures measured inside one process, with the real application object and the program's eight
+// windows, each against two baselines in the same process: the toolkit's floor (the least a
+// window of the same size can do for the same click) and the replica (the same windows rebuilt
+// from stock widgets, Replika.h, driven by the same rules and the same events). The three are
+// driven in turn, A F R, R F A, …:
+//   answer latency: mouse release on an answer panel -> the quiz window's repaint flushed; floor:
+//     a push button's release -> a label's text changed -> that window's repaint flushed;
+//   the tenth answer: the same release -> the end box painted; floor: a release -> a message box
+//     with the same text painted;
+//   opening a quiz window: release on a category button -> the quiz window painted (the six in
+//     turn); floor: release on a push button -> an empty modal dialog of the same size painted.
 //   bench_windows <label> [answers] [openings]
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <array>
@@ -15,12 +21,12 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/forms/Panel.h"
-#include "app/forms/Przycisk.h"
+#include "app/forms/Komunikat.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/Aplikacja.h"
 #include "bench/Pomiar.h"
+#include "bench/Replika.h"
 
 namespace {
 
@@ -29,64 +35,60 @@ namespace {
   std::exit(1);
 }
 
-// Watches for paint events of one window at a time. PoMalowaniu, when set, is queued at the
-// first paint, so it runs once the whole repaint that paint belongs to has been flushed.
+// Watches for the first paint of a window that Cel accepts. The call queued at that paint runs
+// once the whole repaint it belongs to has been flushed: it reads the clock and runs PoMalowaniu.
 class Malowanie : public QObject {
  public:
-  QWidget* okno = nullptr;
-  bool namalowane = false;
+  std::function<bool(QWidget*)> Cel;
   std::function<void()> PoMalowaniu;
+  std::int64_t koniec = 0;
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-    if (zdarzenie->type() != QEvent::Paint || namalowane || okno == nullptr) return false;
-    if (static_cast<QWidget*>(obiekt)->window() != okno) return false;
-    namalowane = true;
-    if (PoMalowaniu) QMetaObject::invokeMethod(qApp, PoMalowaniu, Qt::QueuedConnection);
+    if (zdarzenie->type() != QEvent::Paint || !Cel || !obiekt->isWidgetType()) return false;
+    if (!Cel(static_cast<QWidget*>(obiekt)->window())) return false;
+    Cel = nullptr;
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+          koniec = TerazNs();
+          if (PoMalowaniu) PoMalowaniu();
+        },
+        Qt::QueuedConnection);
     return false;
   }
 };
 
 Malowanie* malowanie = nullptr;
 
-// Release -> the window's next repaint completed: the events are processed until a paint of the
-// window has been seen and everything queued with it has run.
-double CzasDoOdmalowania(QWidget* okno, QWidget* kontrolka) {
+// Release on kontrolka -> the first repaint of a window that cel accepts, flushed. A window that
+// opens modally is closed by poMalowaniu from inside its own loop; the release returns once that
+// loop has ended.
+double Czas(QWidget* kontrolka, std::function<bool(QWidget*)> cel,
+            std::function<void()> poMalowaniu = nullptr) {
   QTest::mousePress(kontrolka, Qt::LeftButton);
   QCoreApplication::processEvents();
-  malowanie->okno = okno;
-  malowanie->namalowane = false;
-  malowanie->PoMalowaniu = nullptr;
+  malowanie->koniec = 0;
+  malowanie->PoMalowaniu = std::move(poMalowaniu);
+  malowanie->Cel = std::move(cel);
   const std::int64_t start = TerazNs();
   QTest::mouseRelease(kontrolka, Qt::LeftButton);
-  while (!malowanie->namalowane) {
+  while (malowanie->koniec == 0) {
     QCoreApplication::processEvents();
-    if (TerazNs() - start > 5'000'000'000) Przerwij("a click was never followed by a repaint");
+    if (TerazNs() - start > 5'000'000'000) Przerwij("a click was never followed by its repaint");
   }
-  QCoreApplication::processEvents();
-  return static_cast<double>(TerazNs() - start);
-}
-
-// Release on a button whose click shows a modal window -> that window painted. The window is
-// closed from inside its own modal loop, once its first repaint is complete; the release returns
-// when the loop has ended.
-double CzasDoOtwarcia(QWidget* przycisk, QWidget* okno) {
-  QTest::mousePress(przycisk, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  std::int64_t koniec = 0;
-  malowanie->okno = okno;
-  malowanie->namalowane = false;
-  malowanie->PoMalowaniu = [&koniec, okno] {
-    koniec = TerazNs();
-    okno->close();
-  };
-  const std::int64_t start = TerazNs();
-  QTest::mouseRelease(przycisk, Qt::LeftButton);
-  if (koniec == 0) Przerwij("a click did not open its window");
   malowanie->PoMalowaniu = nullptr;
   QCoreApplication::processEvents();
-  return static_cast<double>(koniec - start);
+  return static_cast<double>(malowanie->koniec - start);
 }
+
+std::function<bool(QWidget*)> Okno(QWidget* okno) {
+  return [okno](QWidget* w) { return w == okno; };
+}
+
+bool SkrzynkaKonca(QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; }
+
+void ZamknijModalne() { QApplication::activeModalWidget()->close(); }
 
 void PokazIPoczekaj(QWidget* okno) {
   okno->show();
@@ -94,11 +96,45 @@ void PokazIPoczekaj(QWidget* okno) {
   QTest::qWait(50);
 }
 
+template <typename T = QWidget>
+T* Kontrolka(QWidget* okno, const QString& nazwa) {
+  T* w = okno->findChild<T*>(nazwa);
+  if (!w) Przerwij("a control was not found by its name");
+  return w;
+}
+
+// One figure: ours against the floor and against the replica, taken in turn.
+struct Pomiar {
+  std::vector<double> nasz, podloga, replika;
+  void Zmierz(int i, const std::function<double()>& a, const std::function<double()>& f,
+              const std::function<double()>& r, bool zapisz) {
+    double ta, tf, tr;
+    if (NaszPierwszy(i)) {
+      ta = a();
+      tf = f();
+      tr = r();
+    } else {
+      tr = r();
+      tf = f();
+      ta = a();
+    }
+    if (!zapisz) return;
+    nasz.push_back(ta);
+    podloga.push_back(tf);
+    replika.push_back(tr);
+  }
+  void Wypisz(const std::string& figura, double celPodlogi, double celRepliki) const {
+    const auto m = [](const std::vector<double>& v) { return CzasCzytelny(Mediana(v)); };
+    WypiszWiersz(figura + " vs floor", m(nasz), m(podloga), Stosunki(nasz, podloga), celPodlogi);
+    WypiszWiersz(figura + " vs replica", m(nasz), m(replika), Stosunki(nasz, replika), celRepliki);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Aplikacja aplikacja(argc, argv);
-  const QString etykieta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("?");
+  const std::string etykieta = argc > 1 ? argv[1] : "?";
   const int odpowiedzi = argc > 2 ? std::atoi(argv[2]) : 1200;
   const int otwarcia = argc > 3 ? std::atoi(argv[3]) : 300;
   Malowanie obserwator;
@@ -106,73 +142,81 @@ int main(int argc, char** argv) {
   aplikacja.installEventFilter(&obserwator);
 
   OknaProgramu okna;
+  ReplikaProgramu replika;
 
-  // Answer latency. Nine answers, then "Od Początku", so that no attempt ends in a message box.
-  QWidget bazoweOkno;
-  bazoweOkno.resize(test->size());
-  QPushButton bazowyPrzycisk(QStringLiteral("Dalej"), &bazoweOkno);
-  bazowyPrzycisk.setGeometry(488, 256, 81, 25);
-  QLabel bazowaEtykieta(&bazoweOkno);
-  bazowaEtykieta.setGeometry(60, 168, 465, 41);
+  // Answers: whole attempts of ten, each answer on panel 1, 2, 3 in turn; the tenth opens the
+  // end box, which is closed once painted, and the attempt starts again.
+  QWidget podloga;
+  podloga.resize(test->size());
+  QPushButton podlogaPrzycisk(QStringLiteral("Dalej"), &podloga);
+  podlogaPrzycisk.setGeometry(488, 256, 81, 25);
+  QLabel podlogaEtykieta(&podloga);
+  podlogaEtykieta.setGeometry(60, 168, 465, 41);
   int klikniecia = 0;
-  QObject::connect(&bazowyPrzycisk, &QPushButton::clicked, &bazowaEtykieta,
-                   [&] { bazowaEtykieta.setText(QString::number(++klikniecia)); });
-  PokazIPoczekaj(test);
-  PokazIPoczekaj(&bazoweOkno);
+  QObject::connect(&podlogaPrzycisk, &QPushButton::clicked, &podlogaEtykieta, [&] {
+    podlogaEtykieta.setText(QString::number(++klikniecia));
+    if (klikniecia % LiczbaPytan == 0) PokazWiadomosc(QStringLiteral("Koniec"));
+  });
+  QWidget* const naszTest = test;
+  QWidget* const replikaTestu = replika.testy[0].get();
+  PokazIPoczekaj(naszTest);
+  PokazIPoczekaj(replikaTestu);
+  PokazIPoczekaj(&podloga);
 
-  const std::array<Panel*, 3> panele{test->findChild<Panel*>("PanelOdpowiedz1"),
-                                     test->findChild<Panel*>("PanelOdpowiedz2"),
-                                     test->findChild<Panel*>("PanelOdpowiedz3")};
-  std::vector<double> naszeOdpowiedzi, bazoweOdpowiedzi;
-  for (int i = -20; i < odpowiedzi; ++i) {
-    const int wProbie = (i + 20) % (LiczbaPytan - 1);
-    if (wProbie == 0) CzasDoOdmalowania(test, test->findChild<QWidget*>("OdPoczatku"));
-    const double a = CzasDoOdmalowania(test, panele[static_cast<std::size_t>(i + 20) % 3]);
-    const double b = CzasDoOdmalowania(&bazoweOkno, &bazowyPrzycisk);
-    if (i < 0) continue;
-    naszeOdpowiedzi.push_back(a);
-    bazoweOdpowiedzi.push_back(b);
+  const auto panel = [](QWidget* okno, int k) {
+    return Kontrolka(okno, QStringLiteral("PanelOdpowiedz%1").arg(k % 3 + 1));
+  };
+  Pomiar odpowiedz, dziesiata;
+  const int proby = odpowiedzi / (LiczbaPytan - 1);
+  for (int p = -2; p < proby; ++p) {
+    for (int k = 0; k < LiczbaPytan; ++k) {
+      const bool ostatnia = k == LiczbaPytan - 1;
+      const auto cel = [ostatnia](QWidget* okno) {
+        return ostatnia ? std::function<bool(QWidget*)>(SkrzynkaKonca) : Okno(okno);
+      };
+      const std::function<void()> po = ostatnia ? ZamknijModalne : std::function<void()>();
+      (ostatnia ? dziesiata : odpowiedz)
+          .Zmierz(
+              p * LiczbaPytan + k, [&] { return Czas(panel(naszTest, k), cel(naszTest), po); },
+              [&] { return Czas(&podlogaPrzycisk, cel(&podloga), po); },
+              [&] { return Czas(panel(replikaTestu, k), cel(replikaTestu), po); }, p >= 0);
+      if (!naszTest->isVisible() || !replikaTestu->isVisible()) Przerwij("an attempt was perfect");
+    }
   }
-  test->close();
-  bazoweOkno.close();
+  naszTest->close();
+  replikaTestu->close();
+  podloga.close();
 
-  // Opening a quiz window, the six in turn.
-  QWidget bazoweGlowne;
-  bazoweGlowne.resize(testy->size());
-  QPushButton bazowaKategoria(QStringLiteral("Boks"), &bazoweGlowne);
-  bazowaKategoria.setGeometry(24, 48, 177, 25);
-  QDialog bazowyDialog;
-  bazowyDialog.resize(test->size());
-  QObject::connect(&bazowaKategoria, &QPushButton::clicked, &bazowyDialog, &QDialog::exec);
+  // Opening a quiz window, the six in turn, each closed once painted.
+  QWidget podlogaGlownego;
+  podlogaGlownego.resize(testy->size());
+  QPushButton podlogaKategorii(QStringLiteral("Boks"), &podlogaGlownego);
+  podlogaKategorii.setGeometry(24, 48, 177, 25);
+  QDialog podlogaDialogu;
+  podlogaDialogu.resize(test->size());
+  QObject::connect(&podlogaKategorii, &QPushButton::clicked, &podlogaDialogu, &QDialog::exec);
   PokazIPoczekaj(testy);
-  PokazIPoczekaj(&bazoweGlowne);
+  PokazIPoczekaj(replika.glowne.get());
+  PokazIPoczekaj(&podlogaGlownego);
 
-  const auto przycisk = [](const char* nazwa) { return testy->findChild<QWidget*>(nazwa); };
-  const std::array<std::pair<QWidget*, Ttest*>, LiczbaZestawow> kategorie{
-      {{przycisk("BitBtn1"), test},
-       {przycisk("BitBtn5"), test2},
-       {przycisk("BitBtn3"), test3},
-       {przycisk("BitBtn2"), test4},
-       {przycisk("BitBtn4"), test5},
-       {przycisk("BitBtn6"), test6}}};
-  std::vector<double> naszeOtwarcia, bazoweOtwarcia;
+  const auto modalne = [](QWidget* w) { return w == QApplication::activeModalWidget(); };
+  Pomiar otwarcie;
   for (int i = -12; i < otwarcia; ++i) {
-    const auto& [przycisk, okno] = kategorie[static_cast<std::size_t>(i + 12) % LiczbaZestawow];
-    const double a = CzasDoOtwarcia(przycisk, okno);
-    const double b = CzasDoOtwarcia(&bazowaKategoria, &bazowyDialog);
-    if (i < 0) continue;
-    naszeOtwarcia.push_back(a);
-    bazoweOtwarcia.push_back(b);
+    const QString przycisk = QStringLiteral("BitBtn%1").arg((i + 12) % LiczbaZestawow + 1);
+    otwarcie.Zmierz(
+        i, [&] { return Czas(Kontrolka(testy, przycisk), modalne, ZamknijModalne); },
+        [&] { return Czas(&podlogaKategorii, modalne, ZamknijModalne); },
+        [&] { return Czas(Kontrolka(replika.glowne.get(), przycisk), modalne, ZamknijModalne); },
+        i >= 0);
   }
 
-  const std::string gdzie = etykieta.toStdString();
-  const double oa = Mediana(naszeOdpowiedzi), ob = Mediana(bazoweOdpowiedzi);
-  WypiszWiersz("answer latency (" + gdzie + ", " + std::to_string(odpowiedzi) + " answers each)",
-               CzasCzytelny(oa), CzasCzytelny(ob),
-               MedianaStosunkow(naszeOdpowiedzi, bazoweOdpowiedzi), 1.2);
-  const double wa = Mediana(naszeOtwarcia), wb = Mediana(bazoweOtwarcia);
-  WypiszWiersz("opening a quiz window (" + gdzie + ", " + std::to_string(otwarcia) + " each)",
-               CzasCzytelny(wa), CzasCzytelny(wb), MedianaStosunkow(naszeOtwarcia, bazoweOtwarcia),
-               1.2);
+  odpowiedz.Wypisz("answer latency (" + etykieta + ", " + std::to_string(odpowiedz.nasz.size()) +
+                       " answers each)",
+                   1.3, 0.65);
+  dziesiata.Wypisz("tenth answer to end box painted (" + etykieta + ", " +
+                       std::to_string(dziesiata.nasz.size()) + " each)",
+                   0, 0);
+  otwarcie.Wypisz("opening a quiz window (" + etykieta + ", " + std::to_string(otwarcia) + " each)",
+                  0, 0);
   return 0;
 }

@@ -26,17 +26,21 @@ inline double Mediana(std::vector<double> proby) {
   return (*srodek + *std::max_element(proby.begin(), srodek)) / 2.0;
 }
 
-// Runs are taken in pairs, ours then the baseline's, one right after the other. The ratio of a
-// figure is the median of the pairs' own ratios: a pair shares the machine's load of its moment,
-// so a busy stretch of the machine slows both sides of it and cancels out.
-inline double MedianaStosunkow(const std::vector<double>& nasze,
-                               const std::vector<double>& bazowe) {
+// Runs are taken in pairs, ours and the baseline's one right after the other, in the order
+// A B, B A, A B, … so that neither side always runs first. The ratio of a figure is the median of
+// the pairs' own ratios: a pair shares the machine's load of its moment, so a busy stretch of the
+// machine slows both sides of it and cancels out. The spread is the least and the greatest of them.
+inline std::vector<double> Stosunki(const std::vector<double>& nasze,
+                                    const std::vector<double>& bazowe) {
   std::vector<double> stosunki;
   for (std::size_t i = 0; i < nasze.size() && i < bazowe.size(); ++i) {
     stosunki.push_back(nasze[i] / bazowe[i]);
   }
-  return Mediana(std::move(stosunki));
+  return stosunki;
 }
+
+// Whether pair i runs ours first.
+inline bool NaszPierwszy(int i) { return i % 2 == 0; }
 
 // Nanoseconds as the shortest readable unit: "812 ns", "41.3 µs", "27.05 ms".
 inline std::string CzasCzytelny(double ns) {
@@ -57,11 +61,22 @@ inline std::string PamiecCzytelna(double kib) {
   return bufor;
 }
 
-// One row: the medians of both sides, for context, and the ratio, ours over the baseline, that the
-// target bounds from above.
+// One row: the medians of both sides, for context; the median of the pairs' ratios, ours over
+// the baseline, which the target bounds from above (no target: 0); the ratios' least and greatest.
 inline void WypiszWiersz(const std::string& figura, const std::string& nasz,
-                         const std::string& bazowy, double stosunek, double cel) {
-  std::printf("%s\t%s\t%s\t%.3f×\t≤ %.2f× %s\n", figura.c_str(), nasz.c_str(), bazowy.c_str(),
-              stosunek, cel, stosunek <= cel ? "met" : "MISSED");
+                         const std::string& bazowy, const std::vector<double>& stosunki,
+                         double cel) {
+  const double stosunek = Mediana(stosunki);
+  const auto [najmniejszy, najwiekszy] = std::minmax_element(stosunki.begin(), stosunki.end());
+  char rozrzut[48] = "—";
+  if (!stosunki.empty()) {
+    std::snprintf(rozrzut, sizeof rozrzut, "%.2f–%.2f", *najmniejszy, *najwiekszy);
+  }
+  char docelowy[32] = "for the record";
+  if (cel > 0) {
+    std::snprintf(docelowy, sizeof docelowy, "≤ %.2f× %s", cel, stosunek <= cel ? "met" : "MISSED");
+  }
+  std::printf("%s\t%s\t%s\t%.3f×\t%s\t%s\n", figura.c_str(), nasz.c_str(), bazowy.c_str(), stosunek,
+              rozrzut, docelowy);
   std::fflush(stdout);
 }

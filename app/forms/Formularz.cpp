@@ -1,12 +1,14 @@
 #include "app/forms/Formularz.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/forms/Czcionka.h"
@@ -92,6 +94,11 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   uklad->addWidget(przewijanie_);
 
   UstawRozmiarKlienta(rozmiarKlienta);
+
+  zwolnienieBuforow_ = new QTimer(this);
+  zwolnienieBuforow_->setSingleShot(true);
+  zwolnienieBuforow_->setInterval(BuforUkrytegoMs);
+  connect(zwolnienieBuforow_, &QTimer::timeout, this, &Formularz::ZwolnijBufory);
 }
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }
@@ -142,5 +149,21 @@ void Formularz::closeEvent(QCloseEvent* zdarzenie) {
 // Minimising hides a window spontaneously; only a real hide ends the modal display.
 void Formularz::hideEvent(QHideEvent* zdarzenie) {
   QWidget::hideEvent(zdarzenie);
-  if (!zdarzenie->spontaneous() && petlaModalna_) petlaModalna_->quit();
+  if (zdarzenie->spontaneous()) return;
+  if (petlaModalna_) petlaModalna_->quit();
+  // Given back only once the window has stayed hidden a while: a fresh buffer costs an X server a
+  // new shared-memory segment, which would slow an opening right after a close by half.
+  zwolnienieBuforow_->start();
+}
+
+void Formularz::showEvent(QShowEvent* zdarzenie) {
+  zwolnienieBuforow_->stop();
+  QWidget::showEvent(zdarzenie);
+}
+
+// A hidden window gives back its drawing buffer (the size of its client area in 32-bit pixels)
+// by shrinking its backing store to one pixel; its platform window stays. Qt resizes the store to
+// the window again before the next paint.
+void Formularz::ZwolnijBufory() {
+  if (QBackingStore* bufor = backingStore()) bufor->resize(QSize(1, 1));
 }

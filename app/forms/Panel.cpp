@@ -1,10 +1,14 @@
 #include "app/forms/Panel.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "app/forms/WarstwaTekstu.h"
 
 #include "app/forms/KolorTekstu.h"
 
@@ -17,11 +21,75 @@ Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
 void Panel::UstawTekst(const QString& tekst) {
   if (tekst == tekst_) return;
   tekst_ = tekst;
+  if (zapas_.gotowa && zapas_.tekst == tekst) {
+    std::swap(linia_, zapas_);
+  } else {
+    linia_.gotowa = false;
+  }
+  zapas_.gotowa = false;
   update();
   // A screen reader names the panel by its text, unless it was given a name of its own.
   if (accessibleName().isEmpty()) {
     QAccessibleEvent zmiana(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&zmiana);
+  }
+}
+
+namespace {
+
+const QEvent::Type ZdarzenieUlozenia = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+void Panel::PrzygotujTekst(const QString& tekst) {
+  if (tekst == tekst_ || (zapas_.gotowa && zapas_.tekst == tekst)) return;
+  doUlozenia_ = tekst;
+  if (czekaUlozenie_) return;
+  czekaUlozenie_ = true;
+  // Behind every event of normal priority, so that the repaint and any input come first.
+  QCoreApplication::postEvent(this, new QEvent(ZdarzenieUlozenia), Qt::LowEventPriority);
+}
+
+bool Panel::event(QEvent* zdarzenie) {
+  if (zdarzenie->type() != ZdarzenieUlozenia) return QWidget::event(zdarzenie);
+  czekaUlozenie_ = false;
+  if (window()->isVisible() && doUlozenia_ != tekst_) Uloz(zapas_, doUlozenia_);
+  doUlozenia_.clear();
+  return true;
+}
+
+// What QPainter::drawText does for one line: line breaks and tabs become blanks, laid out in the
+// painter's font (the widget's font for its device), left-aligned, never wrapped, in the
+// painter's text direction.
+void Panel::Uloz(Linia& linia, const QString& tekst) const {
+  QString jednaLinia = tekst;
+  for (QChar& znak : jednaLinia) {
+    if (znak == u'\n' || znak == u'\r' || znak == u'\t') znak = u' ';
+  }
+  linia.tekst = tekst;
+  linia.uklad->clearLayout();
+  linia.uklad->setText(jednaLinia);
+  linia.uklad->setFont(QFont(font(), this));
+  QTextOption opcje;
+  opcje.setTextDirection(layoutDirection());
+  opcje.setAlignment(Qt::AlignLeft);
+  linia.uklad->setTextOption(opcje);
+  linia.uklad->setCacheEnabled(true);
+  linia.uklad->beginLayout();
+  QTextLine wiersz = linia.uklad->createLine();
+  if (wiersz.isValid()) {
+    wiersz.setLineWidth(0x01000000);
+    wiersz.setPosition(QPointF(0, 0));
+  }
+  linia.uklad->endLayout();
+  linia.gotowa = true;
+}
+
+void Panel::changeEvent(QEvent* zdarzenie) {
+  QWidget::changeEvent(zdarzenie);
+  if (zdarzenie->type() == QEvent::FontChange ||
+      zdarzenie->type() == QEvent::LayoutDirectionChange) {
+    linia_.gotowa = zapas_.gotowa = false;
   }
 }
 
@@ -76,10 +144,16 @@ void Panel::paintEvent(QPaintEvent*) {
   p.fillRect(r, kolor_);
   RysujBevel(p, r, g, true);
   if (wewnetrznyBevel_) RysujBevel(p, r.adjusted(g, g, -g, -g), g, false);
+  if (tekst_.isEmpty()) return;
   p.setPen(KolorTekstuNa(kolor_, palette().color(QPalette::WindowText)));
-  p.setFont(font());
-  // Qt centres an overflowing line on the rectangle; the widget's bounds cut it.
-  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tekst_);
+  if (!linia_.gotowa) Uloz(linia_, tekst_);
+  const QTextLine wiersz = linia_.uklad->lineAt(0);
+  // Centred as drawText centres a line: its height is the line's ascent plus descent, unrounded
+  // (not the font's line spacing, nor QTextLine::height(), which round up); an overflowing line
+  // overflows both sides equally and the widget's bounds cut it.
+  const qreal y = (height() - (wiersz.ascent() + wiersz.descent())) / 2;
+  const qreal x = (width() - wiersz.horizontalAdvance()) / 2;
+  RysujTekst(p, rect(), [&](QPainter& w) { wiersz.draw(&w, QPointF(x, y)); });
 }
 
 void Panel::mousePressEvent(QMouseEvent* zdarzenie) {

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
 
 // The windows' panel: a coloured box with a raised outer bevel and an optional lowered inner
 // bevel, one line of centred text that never wraps (wider text overflows both sides equally and
@@ -16,6 +18,10 @@ class Panel : public QWidget {
 
   const QString& Tekst() const { return tekst_; }
   void UstawTekst(const QString& tekst);
+  // A text that is soon to be shown: it is laid out once the events waiting now have run (the
+  // repaint of what was just set among them), so that UstawTekst with it finds it ready. A panel
+  // of a hidden window lays out nothing ahead.
+  void PrzygotujTekst(const QString& tekst);
   const QColor& Kolor() const { return kolor_; }
   void UstawKolor(const QColor& kolor);
   void UstawWewnetrznyBevel(bool obnizony);
@@ -29,6 +35,8 @@ class Panel : public QWidget {
   void RuchMyszy();
 
  protected:
+  bool event(QEvent* zdarzenie) override;
+  void changeEvent(QEvent* zdarzenie) override;
   void paintEvent(QPaintEvent* zdarzenie) override;
   void mousePressEvent(QMouseEvent* zdarzenie) override;
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
@@ -36,7 +44,19 @@ class Panel : public QWidget {
   void mouseMoveEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  // A line laid out once for its text and font, drawn as QPainter::drawText would lay it out.
+  struct Linia {
+    std::unique_ptr<QTextLayout> uklad = std::make_unique<QTextLayout>();
+    QString tekst;  // as given: the layout's own text has its line breaks and tabs made blanks
+    bool gotowa = false;
+  };
+  void Uloz(Linia& linia, const QString& tekst) const;
+
   QString tekst_;
+  Linia linia_;                 // tekst_
+  Linia zapas_;                 // the text given to PrzygotujTekst
+  QString doUlozenia_;          // given to PrzygotujTekst, not yet laid out
+  bool czekaUlozenie_ = false;  // the event that lays it out is on its way
   QColor kolor_{Qt::lightGray};
   bool wewnetrznyBevel_ = false;
   bool klikalny_ = false;

@@ -7,7 +7,6 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Przycisk.h"
-#include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
 #include "quiz/ZestawyPytan.h"
 
@@ -33,7 +32,8 @@ QString NotkaOProgramie() {
 
 Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(IkonaProgramu());
+  // Its icon is the application's (UstawTozsamosc): built once, since building it reads every
+  // size of it.
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();

@@ -171,11 +171,21 @@ void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
   PanelOdpowiedz1->UstawTekst(QString::fromStdString(pytanie.Odpowiedz1));
   PanelOdpowiedz2->UstawTekst(QString::fromStdString(pytanie.Odpowiedz2));
   PanelOdpowiedz3->UstawTekst(QString::fromStdString(pytanie.Odpowiedz3));
+  // The question that comes next (after the tenth, the first again) is laid out while this one
+  // is read, so that an answer only draws.
+  const Pytanie& nastepne = zestaw_.PytanieNr(nr % LiczbaPytan + 1);
+  PanelPytanie->PrzygotujTekst(QString::fromStdString(nastepne.Tresc));
+  PanelOdpowiedz1->PrzygotujTekst(QString::fromStdString(nastepne.Odpowiedz1));
+  PanelOdpowiedz2->PrzygotujTekst(QString::fromStdString(nastepne.Odpowiedz2));
+  PanelOdpowiedz3->PrzygotujTekst(QString::fromStdString(nastepne.Odpowiedz3));
 }
 
 void Ttest::PokazLiczniki(int dobrze, int zle) {
   PanelDobrze->UstawTekst(QString::number(dobrze));
   PanelZle->UstawTekst(QString::number(zle));
+  // Either counts up with the next answer.
+  PanelDobrze->PrzygotujTekst(QString::number(dobrze + 1));
+  PanelZle->PrzygotujTekst(QString::number(zle + 1));
 }
 
 void Ttest::PokazSekundy(int sekundy) { PanelSekundy->UstawTekst(QString::number(sekundy)); }

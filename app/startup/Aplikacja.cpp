@@ -6,6 +6,7 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
+#include "app/forms/StylOkien.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/TekstyQt.h"
@@ -13,6 +14,7 @@
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
+  setStyle(new StylOkien);
   UstawTozsamosc();
   ZaladujPolskieTekstyQt();
   WlaczDostepnosc();

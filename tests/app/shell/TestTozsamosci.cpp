@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/Ttesty.h"
 #include "app/startup/Aplikacja.h"
+#include "app/startup/Tozsamosc.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ class TestTozsamosci : public QObject {
 
   // An icon installed in the theme under the desktop entry's id is the one the windows show.
   void ikonaZMotywu() {
+    auto wbudowana = qScopeGuard([] { UstawTozsamosc(); });
     QTemporaryDir motywy;
     QVERIFY(motywy.isValid());
     QDir hicolor(motywy.filePath(QStringLiteral("hicolor")));
@@ -84,6 +86,8 @@ class TestTozsamosci : public QObject {
     });
     QIcon::setThemeSearchPaths({motywy.path()});
     QIcon::setThemeName(QStringLiteral("hicolor"));
+    // The theme is the system's before the program starts; the identity is set up at start-up.
+    UstawTozsamosc();
 
     Ttesty testy;
     QCOMPARE(Obraz(testy.windowIcon(), 48).pixel(24, 24), qRgb(200, 30, 150));
