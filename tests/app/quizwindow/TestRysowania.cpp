@@ -12,6 +12,7 @@
 
 #include "Obserwator.h"
 #include "app/forms/Czcionka.h"
+#include "quiz/ZestawyPytan.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ class TestRysowania : public QObject {
       QSKIP(qPrintable(QStringLiteral("the fingerprints were taken with %1, this system has %2")
                            .arg(czcionki, Czcionki())));
     }
-    QCOMPARE(wzorce.size(), 6 * 10 * 2);
+    QCOMPARE(wzorce.size(), LiczbaZestawow * LiczbaPytan * 2);
   }
 
   void pytaniaIPodswietlenie_data() {
     QTest::addColumn<int>("wariant");
-    for (int i = 0; i < 6; ++i) QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
+    for (int i = 0; i < LiczbaZestawow; ++i) QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
   }
 
   // Question 1 to 10, each answered with answer 1, so that counters and strip fill in too.
@@ -93,11 +94,13 @@ class TestRysowania : public QObject {
     Ttest okno(WariantyTestu[wariant]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    Panel* const odpowiedz1 = Kontrolka<Panel>(okno, QStringLiteral("PanelOdpowiedz1"));
+    Panel* const odpowiedz2 = Kontrolka<Panel>(okno, QStringLiteral("PanelOdpowiedz2"));
     for (int nr = 1; nr <= LiczbaPytan; ++nr) {
       for (const bool nad : {false, true}) {
         Mysz(okno.Klient(), QEvent::MouseMove, QPoint(20, 380));
-        if (nad) Mysz(okno.PanelOdpowiedz2, QEvent::MouseMove);
-        QCOMPARE(okno.PanelOdpowiedz2->Kolor(), nad ? Kolory::clCream : Kolory::clSkyBlue);
+        if (nad) Mysz(odpowiedz2, QEvent::MouseMove);
+        QCOMPARE(odpowiedz2->Kolor(), (nad ? Barwy::clCream : Barwy::clSkyBlue).Rgb());
         const QString klucz = QStringLiteral("%1 %2 %3 %4")
                                   .arg(Skala())
                                   .arg(wariant + 1)
@@ -110,8 +113,8 @@ class TestRysowania : public QObject {
         }
       }
       if (nr == LiczbaPytan) break;
-      Mysz(okno.PanelOdpowiedz1, QEvent::MouseButtonPress);
-      Mysz(okno.PanelOdpowiedz1, QEvent::MouseButtonRelease);
+      Mysz(odpowiedz1, QEvent::MouseButtonPress);
+      Mysz(odpowiedz1, QEvent::MouseButtonRelease);
       QVERIFY(okno.windowTitle().endsWith(QStringLiteral("Pytanie%1/10").arg(nr + 1)));
     }
   }
