@@ -7,6 +7,7 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
+#include "app/forms/PoleceniaModalne.h"
 #include "app/forms/Przycisk.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
@@ -40,6 +41,8 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   MainMenu1 = findChild<QMenuBar*>();
   Autor1 = MainMenu1->addAction(QStringLiteral("&Autor"));
   program2 = MainMenu1->addAction(QStringLiteral("&Program"));
+  Autor1->setObjectName(QStringLiteral("Autor1"));
+  program2->setObjectName(QStringLiteral("program2"));
   // The menu bar is drawn in the system's menu colours, not in the window's.
   QPalette systemowa = QApplication::palette(MainMenu1);
   systemowa.setColor(QPalette::Window, systemowa.color(QPalette::Window));
@@ -74,8 +77,9 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
 
   // A menu command runs once its caller has had its answer (the menu, or a screen reader that
   // pressed it): the window it opens runs a loop of its own until it closes.
-  connect(Autor1, &QAction::triggered, this, &Ttesty::Autor1Click, Qt::QueuedConnection);
-  connect(program2, &QAction::triggered, this, &Ttesty::program2Click, Qt::QueuedConnection);
+  auto* polecenia = new PoleceniaModalne(this);
+  polecenia->Dodaj(Autor1, [this] { Autor1Click(); });
+  polecenia->Dodaj(program2, [this] { program2Click(); });
   connect(koniec, &QPushButton::clicked, this, &Ttesty::koniecClick);
   connect(BitBtn1, &QPushButton::clicked, this, &Ttesty::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Ttesty::BitBtn2Click);
