@@ -90,7 +90,7 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
 }
 
 void Ttesty::Autor1Click() { morvi->ShowModal(); }
-void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie()); }
+void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie(), this); }
 void Ttesty::koniecClick() { close(); }
 void Ttesty::BitBtn1Click() { test->ShowModal(); }
 void Ttesty::BitBtn5Click() { test2->ShowModal(); }

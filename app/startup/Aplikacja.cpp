@@ -5,6 +5,7 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
+#include "app/forms/Przynaleznosc.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
 
@@ -34,6 +35,8 @@ OknaProgramu::OknaProgramu() {
   }
   morvi_ = std::make_unique<Tmorvi>();
   morvi = morvi_.get();
+  for (auto& okno : test_) NalezyDo(okno.get(), testy);
+  NalezyDo(morvi, testy);
   QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 }
