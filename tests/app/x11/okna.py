@@ -13,8 +13,9 @@ from Xlib import X, Xatom, display, protocol
 class Okno:
     """One mapped top-level window of the program, read at one moment."""
 
-    def __init__(self, ekran, okno):
+    def __init__(self, ekran, okno, poziom=0):
         self.ekran = ekran
+        self.poziom = poziom  # place in the stacking order: higher is above
         self.id = okno.id
         self.x_okno = okno
         self.tytul = ekran.tekst(okno, "_NET_WM_NAME")
@@ -71,6 +72,8 @@ class Ekran:
 
     def __init__(self):
         self.d = display.Display()
+        # A window can go between being listed and being read or sent to: that is no error here.
+        self.d.set_error_handler(lambda *_: None)
         self.root = self.d.screen().root
         self.szerokosc = self.d.screen().width_in_pixels
         self.wysokosc = self.d.screen().height_in_pixels
@@ -101,11 +104,13 @@ class Ekran:
         return {self.nazwa_atomu(a) for a in wartosc.value} if wartosc else set()
 
     def okna_programu(self, pid):
-        """The program's top-level windows that are mapped (or minimised), newest last."""
+        """The program's top-level windows that are mapped (or minimised)."""
         znalezione = []
 
-        def szukaj(okno, glebokosc):
-            for dziecko in okno.query_tree().children:
+        def szukaj(okno, glebokosc, poziom=0):
+            for numer, dziecko in enumerate(okno.query_tree().children):
+                if glebokosc == 0:
+                    poziom = numer  # root's children are listed from the bottom up
                 try:
                     wlasny = dziecko.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
                     if wlasny and wlasny.value[0] == pid:
@@ -113,15 +118,23 @@ class Ekran:
                         stan = dziecko.get_full_property(self.atom("WM_STATE"), X.AnyPropertyType)
                         zminimalizowane = stan is not None and stan.value[0] == 3
                         if atrybuty.map_state == X.IsViewable or zminimalizowane:
-                            znalezione.append(Okno(self, dziecko))
+                            znalezione.append(Okno(self, dziecko, poziom))
                     elif glebokosc < 2:
-                        szukaj(dziecko, glebokosc + 1)
+                        szukaj(dziecko, glebokosc + 1, poziom)
                 except Exception:  # a window gone between listing and reading it
                     pass
 
         self.d.sync()
         szukaj(self.root, 0)
         return znalezione
+
+    def zamknij(self, okno):
+        """Asks the window to close, as a window manager's close button does."""
+        zdarzenie = protocol.event.ClientMessage(
+            window=okno.x_okno, client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        okno.x_okno.send_event(zdarzenie, event_mask=0)
+        self.d.flush()
 
     def pinguj(self, okno, czas=5.0):
         """Sends _NET_WM_PING to the window; True once the program has answered it."""

@@ -67,7 +67,7 @@ def main():
                 raise Blad(f"the box's frame {pudelko.ramka_na_ekranie()} is not centred "
                            f"on the {ekran.szerokosc} x {ekran.wysokosc} screen")
             print("ok: the box's frame is centred on the screen within 1 px")
-            xdotool("key", "Return")
+            ekran.zamknij(pudelko)
             czekaj(lambda: not any(o.id == pudelko.id for o in okna()), "the box closed")
 
         # A quiz window, and the end box of an attempt inside it.
@@ -106,7 +106,7 @@ def main():
         czekaj(lambda: all(o.stan_wm() == 1 for o in okna() if o.id in (glowne.id, autor.id)),
                "both restored")
         print("ok: restoring the main window restores the author window")
-        xdotool("key", "alt+F4")
+        ekran.zamknij(autor)
         czekaj(lambda: not any(o.id == autor.id for o in okna()), "the author window closed")
 
         # The note about the program.
