@@ -77,6 +77,7 @@ class Malpa:
         self.glify = {}  # a counter's pixels -> the number they show
         self.historia = []
         self.ostatni_klik, self.drugi_klik = (None, 0.0), False
+        self.pod_modalnym = 0  # actions in a row with a window over the main one
         self.dziennik = tempfile.NamedTemporaryFile(prefix="trofeusz-stderr-", delete=False)
         self.program = None
 
@@ -238,9 +239,9 @@ class Malpa:
     def klik(self, punkt, podwojny=False):
         # A press soon after one at the same place is the second of a double-click, which Qt
         # (at 400 ms by default) gives no click of its own: no answer is expected of it.
-        teraz = time.monotonic()
-        self.drugi_klik = punkt == self.ostatni_klik[0] and teraz - self.ostatni_klik[1] < 0.8
-        self.ostatni_klik = (punkt, teraz)
+        self.drugi_klik = (punkt == self.ostatni_klik[0]
+                           and time.monotonic() - self.ostatni_klik[1] < 1.0)
+        self.ostatni_klik = (punkt, float("inf"))  # the time is taken once it has been sent
         self.zdarzenia += 5 if podwojny else 3
         return ["mousemove", punkt[0], punkt[1], "click", "--repeat", 2 if podwojny else 1,
                 "--delay", 60, 1]
@@ -253,11 +254,27 @@ class Malpa:
         """Does one random action; returns what the model expects of it, or None."""
         los = self.los.random()
         widoczne = [o for o in okna if not o.ukryte]
+        # A user who finds everything minimised brings it back, and one who has been kept in a
+        # modal window for a while closes it, topmost first.
+        modalne = [o for o in okna if self.rodzaj(o) != "glowne"]
+        self.pod_modalnym = self.pod_modalnym + 1 if modalne else 0
+        if okna and not widoczne and self.los.random() < 0.6:
+            self.historia.append("activate the main window")
+            subprocess.run(["xdotool", "windowactivate", str(self.glowne.id)], check=False,
+                           stderr=subprocess.DEVNULL)
+            self.zdarzenia += 1
+            return None
+        if self.pod_modalnym > self.los.randint(6, 20):
+            okno = max(modalne, key=lambda o: self.rodzaj(o) == "pudelko")
+            self.historia.append(f"window-manager close of {okno}, kept up long enough")
+            self.zamknij_przez_wm(okno)
+            return ("zamkniecie", okno)
         if los < 0.55:
             okno, nazwa, punkt = self.losowy_cel(okna)
             podwojny = self.los.random() < 0.15
             self.historia.append(f"{'double-click' if podwojny else 'click'} {okno}:{nazwa}")
             xdotool(*self.klik(punkt, podwojny))
+            self.ostatni_klik = (punkt, time.monotonic())
             return ("klik", okno, nazwa, punkt)
         if los < 0.67:
             # A burst while the program is stopped: a chattering button, or a user who goes on
@@ -266,6 +283,13 @@ class Malpa:
             powtarzany = self.los.random() < 0.5
             cele = [self.losowy_cel(okna)] * ile if powtarzany else [
                 self.losowy_cel(okna) for _ in range(ile)]
+            if self.los.random() < 0.5:
+                # Most often a menu command first: its window comes up only after the press.
+                nazwa = self.los.choice(list(MENU))
+                x, y = MENU[nazwa]
+                cele[0] = ("glowne", nazwa, (self.glowne.x + x, self.glowne.y + y))
+                if powtarzany:
+                    cele = [cele[0]] * ile
             self.historia.append(f"burst of {ile} while stopped: {[c[:2] for c in cele]}")
             polecenia = []
             for _, _, punkt in cele:
@@ -273,6 +297,7 @@ class Malpa:
             os.kill(self.program.pid, signal.SIGSTOP)
             try:
                 xdotool(*polecenia)
+                self.ostatni_klik = (cele[-1][2], time.monotonic())
                 time.sleep(self.los.uniform(0.05, 0.4))
             finally:
                 os.kill(self.program.pid, signal.SIGCONT)
