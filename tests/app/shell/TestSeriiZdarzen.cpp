@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QtTest>
 #include <memory>
 
+#include "app/accessibility/Dostepnosc.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/startup/Aplikacja.h"
 
@@ -99,7 +101,10 @@ class TestSeriiZdarzen : public QObject {
   std::unique_ptr<OknaProgramu> okna;
 
  private slots:
-  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trofeusz")); }
+  void initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Trofeusz"));
+    WlaczDostepnosc();
+  }
   void init() {
     okna = std::make_unique<OknaProgramu>();
     testy->show();
@@ -150,6 +155,32 @@ class TestSeriiZdarzen : public QObject {
     QCOMPARE(zapis.Otwarte, otwarte);
     QCOMPARE(zapis.NajwiecejNaraz, 1);
     QVERIFY(zyje && testy->isVisible());
+  }
+
+  // A screen reader's press waits for the loop as a click does: a press on "BOKS" and then one
+  // on "Autor", both made before the loop turns, open one window.
+  void naciskCzytnikaIPolecenieOtwierajaJednoOkno() {
+    ZapisOkienModalnych zapis;
+    QAccessibleInterface* boks = QAccessible::queryAccessibleInterface(
+        testy->findChild<QWidget*>(QStringLiteral("BitBtn1")));
+    QVERIFY(boks && boks->actionInterface());
+    boks->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(testy->findChild<QMenuBar*>());
+    QAccessibleInterface* autor = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* polecenie = menu->child(i);
+      if (polecenie->text(QAccessible::Name).remove(u'&') == QStringLiteral("Autor"))
+        autor = polecenie;
+    }
+    QVERIFY(autor && autor->actionInterface());
+    autor->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!zapis.Otwarte.isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(zapis.NajwiecejNaraz, 1);
+    QCOMPARE(zapis.Otwarte.size(), 1);
   }
 };
 
