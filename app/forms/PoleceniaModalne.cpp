@@ -44,22 +44,18 @@ PoleceniaModalne::PoleceniaModalne(QWidget* okno) : QObject(okno), okno_(okno) {
 
 void PoleceniaModalne::Dodaj(QAction* polecenie, std::function<void()> wykonaj) {
   connect(polecenie, &QAction::triggered, this, [this, wykonaj = std::move(wykonaj)] {
-    if (trwa_ || QApplication::activeModalWidget()) return;
-    trwa_ = true;
+    if (czeka_ || QApplication::activeModalWidget()) return;
+    czeka_ = true;
     qApp->installEventFilter(this);
     QTimer::singleShot(0, this, [this, wykonaj] { Uruchom(wykonaj); });
   });
 }
 
+// From here on the window the command opens keeps the input from the window itself, as every
+// modal window does, and lets it through again the moment it closes.
 void PoleceniaModalne::Uruchom(const std::function<void()>& wykonaj) {
-  // The window takes input again however the command ends, an exception included.
-  struct Koniec {
-    PoleceniaModalne* p;
-    ~Koniec() {
-      qApp->removeEventFilter(p);
-      p->trwa_ = false;
-    }
-  } koniec{this};
+  qApp->removeEventFilter(this);
+  czeka_ = false;
   wykonaj();
 }
 
@@ -81,5 +77,5 @@ bool PoleceniaModalne::eventFilter(QObject* odbiorca, QEvent* zdarzenie) {
 
 bool CzekaNaOknoPolecenia(const QWidget* okno) {
   const auto* polecenia = okno->findChild<PoleceniaModalne*>(QString(), Qt::FindDirectChildrenOnly);
-  return polecenia && polecenia->Trwa();
+  return polecenia && polecenia->Czeka();
 }

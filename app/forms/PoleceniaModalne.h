@@ -20,8 +20,8 @@ class PoleceniaModalne : public QObject {
 
   void Dodaj(QAction* polecenie, std::function<void()> wykonaj);
 
-  // From a press until the window its command opened has closed.
-  bool Trwa() const { return trwa_; }
+  // From a press until its command runs and opens its window.
+  bool Czeka() const { return czeka_; }
 
  protected:
   bool eventFilter(QObject* odbiorca, QEvent* zdarzenie) override;
@@ -30,8 +30,8 @@ class PoleceniaModalne : public QObject {
   void Uruchom(const std::function<void()>& wykonaj);
 
   QWidget* okno_;
-  bool trwa_ = false;
+  bool czeka_ = false;
 };
 
-// Whether a command of okno's is about to open its modal window or has it up.
+// Whether a command of okno's is about to open its modal window.
 bool CzekaNaOknoPolecenia(const QWidget* okno);

@@ -141,8 +141,7 @@ class TestSeriiZdarzen : public QObject {
     QFETCH(QList<Klik>, seria);
     QFETCH(QStringList, otwarte);
     ZapisOkienModalnych zapis;
-    bool zyje = true;
-    connect(testy, &QObject::destroyed, this, [&zyje] { zyje = false; });
+    const QPointer<Ttesty> glowne = testy;
 
     // The whole burst waits in the queue before the first of it is handled, as after a stall.
     for (const Klik& klik : seria) Wyslij(klik);
@@ -154,7 +153,7 @@ class TestSeriiZdarzen : public QObject {
 
     QCOMPARE(zapis.Otwarte, otwarte);
     QCOMPARE(zapis.NajwiecejNaraz, 1);
-    QVERIFY(zyje && testy->isVisible());
+    QVERIFY(glowne && glowne->isVisible());
   }
 
   // A screen reader's press waits for the loop as a click does: a press on "BOKS" and then one

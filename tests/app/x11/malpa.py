@@ -369,6 +369,7 @@ class Malpa:
                                   f"{modalne} changed {self.stan(okna_przed)} into "
                                   f"{self.stan(okna_po)}")
         if (rodzaj == "klik" and oczekiwanie[1] == "quiz" and not self.drugi_klik
+                and (not self.a.wm or (quiz_przed and self.aktywne_przed == quiz_przed.id))
                 and oczekiwanie[2].startswith("odpowiedz") and quiz_przed and not pudelko_przed
                 and self.quiz_czytelny(quiz_przed) and quiz_po and quiz_po.id == quiz_przed.id
                 and not self.zaslaniany(oczekiwanie[3], okna_przed, quiz_przed)):
@@ -411,6 +412,8 @@ class Malpa:
         przed = self.sprawdz_okna(okna)
         while time.monotonic() - start < self.a.sekundy:
             self.akcje += 1
+            # openbox may drop a click that lands while it hands the focus back to a window.
+            self.aktywne_przed = self.ekran.aktywne() if self.a.wm else None
             oczekiwanie = self.akcja(okna)
             okna_po = self.uspokoj()
             self.sanitizer()

@@ -128,6 +128,11 @@ class Ekran:
         szukaj(self.root, 0)
         return znalezione
 
+    def aktywne(self):
+        """The window the window manager has made active, by its id."""
+        wartosc = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return wartosc.value[0] if wartosc and len(wartosc.value) else None
+
     def zamknij(self, okno):
         """Asks the window to close, as a window manager's close button does."""
         zdarzenie = protocol.event.ClientMessage(

@@ -109,7 +109,8 @@ def main():
         ekran.zamknij(autor)
         czekaj(lambda: not any(o.id == autor.id for o in okna()), "the author window closed")
 
-        # The note about the program.
+        # The note about the program, once the main window is active again.
+        czekaj(lambda: ekran.aktywne() == glowne.id, "the main window active")
         kliknij(glowne, PROGRAM)
         pudelko_nad(glowne)
 
