@@ -1,8 +1,11 @@
+# SPDX-License-Identifier: MIT
 # DaneAutora: who made the program, as the author window shows it, fixed when the program is built.
 # Each setting is a cache variable; give it at configure time, for instance
 #   cmake --preset release -DImieNazwisko="Anna Nowak" -DZdjecie=/path/to/photo.jpg
-# The texts are UTF-8. Zdjecie must be a baseline JPEG of 110 x 130 pixels with three 8-bit
-# components; anything else stops the configure step with a message saying what is wrong.
+# The texts are UTF-8. Zdjecie must be a regular file of at most 1 MiB, a baseline JPEG of
+# 110 x 130 pixels with three 8-bit components, that the program's own decoder takes without a
+# warning; anything else stops the configure step, or the build (app/pictures/SprawdzZdjecie.cpp),
+# with a message saying what is wrong. Its path may hold no semicolon and no line break.
 #
 # Target dane_autora gives:
 #   #include "DaneAutora.h"   (made in ${CMAKE_BINARY_DIR}/generated)
@@ -26,10 +29,15 @@ set(Zdjecie "${PROJECT_SOURCE_DIR}/assets/autor.jpg" CACHE FILEPATH
 trofeusz_check_photo("${Zdjecie}")
 # A photograph replaced under the same name is checked again before it is compiled in.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${Zdjecie}")
+# The resource compiler reads its file list as XML, so it gets a copy under a plain name: an & or
+# < in the photograph's path is then no markup.
+set(TROFEUSZ_ZDJECIE_KOPIA "${CMAKE_BINARY_DIR}/generated/autor/zdjecie.jpg")
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/generated/autor")
+file(COPY_FILE "${Zdjecie}" "${TROFEUSZ_ZDJECIE_KOPIA}" ONLY_IF_DIFFERENT)
 
 trofeusz_write_author_header("${CMAKE_BINARY_DIR}/generated/DaneAutora.h")
-set_source_files_properties("${Zdjecie}" PROPERTIES QT_RESOURCE_ALIAS zdjecie.jpg)
-trofeusz_resource_library(dane_autora_zdjecie PREFIX /autor FILES "${Zdjecie}")
+set_source_files_properties("${TROFEUSZ_ZDJECIE_KOPIA}" PROPERTIES QT_RESOURCE_ALIAS zdjecie.jpg)
+trofeusz_resource_library(dane_autora_zdjecie PREFIX /autor FILES "${TROFEUSZ_ZDJECIE_KOPIA}")
 add_library(dane_autora INTERFACE)
 target_include_directories(dane_autora INTERFACE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(dane_autora INTERFACE dane_autora_zdjecie)

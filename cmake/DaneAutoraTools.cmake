@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The checks and the header writer behind the DaneAutora settings (DaneAutora.cmake). Usable in
 # script mode too, to check a photograph without configuring the project:
 #   cmake -DZdjecie=/path/to/photo.jpg -P cmake/DaneAutoraTools.cmake
@@ -6,63 +7,114 @@ if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
 
-# trofeusz_check_photo(<file>): stops the build with FATAL_ERROR unless <file> is a baseline JPEG
-# (SOF0) of 110 x 130 pixels with three 8-bit components, the picture the author window is laid
-# out for. The markers are walked up to the frame header; the scan itself is not read.
+# A photograph of 110 x 130 pixels takes a few kilobytes; anything longer is refused unread.
+set(TROFEUSZ_ZDJECIE_NAJWIECEJ_BAJTOW 1048576)
+
+# trofeusz_check_photo(<file>): stops the build with FATAL_ERROR unless <file> is a regular file of
+# at most 1 MiB holding a baseline JPEG (SOF0) of 110 x 130 pixels with three 8-bit components, the
+# picture the author window is laid out for. Nothing is read before the file's kind and size are
+# known; then the markers are walked up to the frame header, a few bytes at a time, and the scan
+# itself is not read (the build decodes it with the program's own decoder).
 function(trofeusz_check_photo file)
   set(photo "DaneAutora: Zdjecie \"${file}\"")
-  if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+  # The build tools take the path as one word; these two would split it or end it.
+  if(file MATCHES "\n")
+    message(FATAL_ERROR "${photo}: the path holds a line break; rename the file")
+  endif()
+  if(file MATCHES ";")
+    message(FATAL_ERROR "${photo}: the path holds a semicolon; rename the file")
+  endif()
+  if(NOT EXISTS "${file}")
     message(FATAL_ERROR "${photo} does not exist")
   endif()
-  file(READ "${file}" hex HEX)
-  string(LENGTH "${hex}" end)
-  if(end LESS 4)
-    message(FATAL_ERROR "${photo} is not a JPEG file")
+  if(IS_DIRECTORY "${file}")
+    message(FATAL_ERROR "${photo} is a directory, not a file")
   endif()
-  string(SUBSTRING "${hex}" 0 4 soi)
+  _trofeusz_file_kind("${file}" kind)
+  if(kind STREQUAL "fifo")
+    message(FATAL_ERROR "${photo} is a named pipe (FIFO), not a regular file")
+  elseif(kind STREQUAL "device")
+    message(FATAL_ERROR "${photo} is a device, not a regular file")
+  elseif(NOT kind STREQUAL "regular")
+    message(FATAL_ERROR "${photo} is not a regular file")
+  endif()
+  file(SIZE "${file}" size)
+  if(size GREATER TROFEUSZ_ZDJECIE_NAJWIECEJ_BAJTOW)
+    message(FATAL_ERROR "${photo} is ${size} bytes, more than the 1 MiB (1048576 bytes) a "
+                        "photograph may take")
+  endif()
+
+  _trofeusz_read_bytes("${file}" 0 2 soi)
   if(NOT soi STREQUAL "ffd8")
     message(FATAL_ERROR "${photo} is not a JPEG file")
   endif()
-
-  # Offsets below count hex digits, two to a byte.
-  set(at 4)
+  # Byte offsets; each step reads only the marker and its length.
+  set(at 2)
   while(TRUE)
-    math(EXPR after_length "${at} + 8")
-    if(after_length GREATER end)
+    math(EXPR after_length "${at} + 4")
+    if(after_length GREATER size)
       message(FATAL_ERROR "${photo} ends before its frame header")
     endif()
-    string(SUBSTRING "${hex}" ${at} 2 ff)
-    math(EXPR at_marker "${at} + 2")
-    string(SUBSTRING "${hex}" ${at_marker} 2 marker)
+    _trofeusz_read_bytes("${file}" ${at} 4 head)
+    string(SUBSTRING "${head}" 0 2 ff)
+    string(SUBSTRING "${head}" 2 2 marker)
     if(NOT ff STREQUAL "ff")
-      math(EXPR byte "${at} / 2")
-      message(FATAL_ERROR "${photo} is damaged: no marker at byte ${byte}")
+      message(FATAL_ERROR "${photo} is damaged: no marker at byte ${at}")
     endif()
     if(marker STREQUAL "ff")
-      set(at ${at_marker})
+      math(EXPR at "${at} + 1")
       continue()
     endif()
     if(marker MATCHES "^(01|d[0-7])$")
-      math(EXPR at "${at} + 4")
+      math(EXPR at "${at} + 2")
       continue()
     endif()
     if(marker MATCHES "^(d9|da)$")
       message(FATAL_ERROR "${photo} has no frame header before its image data")
     endif()
-    math(EXPR at_length "${at} + 4")
-    string(SUBSTRING "${hex}" ${at_length} 4 length)
+    string(SUBSTRING "${head}" 4 4 length)
     math(EXPR length "0x${length}")
     if(marker MATCHES "^c[0-35-79abd-f]$")
-      _trofeusz_check_frame("${photo}" "${hex}" ${at} ${end} ${marker})
+      math(EXPR frame_end "${at} + 10")
+      if(frame_end GREATER size)
+        message(FATAL_ERROR "${photo} ends inside its frame header")
+      endif()
+      _trofeusz_read_bytes("${file}" ${at} 10 frame)
+      _trofeusz_check_frame("${photo}" "${frame}" ${marker})
       return()
     endif()
-    math(EXPR at "${at_length} + 2 * ${length}")
+    math(EXPR at "${at} + 2 + ${length}")
   endwhile()
 endfunction()
 
-# The frame header whose marker FF<marker> starts at hex digit <at>: precision, height, width and
-# the number of components follow the two length bytes.
-function(_trofeusz_check_frame photo hex at end marker)
+# <out>: "regular", "directory", "fifo", "device", "other" or "missing". POSIX's test tells them
+# apart without opening the file; elsewhere (Windows) what exists and is no directory is regular.
+function(_trofeusz_file_kind file out)
+  if(CMAKE_HOST_UNIX)
+    execute_process(COMMAND sh -c [=[
+      if [ -f "$1" ]; then echo regular; elif [ -d "$1" ]; then echo directory
+      elif [ -p "$1" ]; then echo fifo; elif [ -c "$1" ] || [ -b "$1" ]; then echo device
+      elif [ -e "$1" ]; then echo other; else echo missing; fi]=] sh "${file}"
+      OUTPUT_VARIABLE kind OUTPUT_STRIP_TRAILING_WHITESPACE)
+  elseif(IS_DIRECTORY "${file}")
+    set(kind directory)
+  elseif(EXISTS "${file}")
+    set(kind regular)
+  else()
+    set(kind missing)
+  endif()
+  set(${out} "${kind}" PARENT_SCOPE)
+endfunction()
+
+# <out>: <count> bytes of <file> from byte <offset>, as lower-case hex digits.
+function(_trofeusz_read_bytes file offset count out)
+  file(READ "${file}" hex OFFSET ${offset} LIMIT ${count} HEX)
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# The frame header <frame> (hex digits) with marker FF<marker>: precision, height, width and the
+# number of components follow the two length bytes.
+function(_trofeusz_check_frame photo frame marker)
   if(NOT marker STREQUAL "c0")
     math(EXPR kind "0x${marker} - 0xc0")
     if(marker MATCHES "^c[26ae]$")
@@ -70,17 +122,12 @@ function(_trofeusz_check_frame photo hex at end marker)
     endif()
     message(FATAL_ERROR "${photo} is not a baseline JPEG: its frame is SOF${kind}, not SOF0")
   endif()
-  math(EXPR frame_end "${at} + 20")
-  if(frame_end GREATER end)
-    message(FATAL_ERROR "${photo} ends inside its frame header")
-  endif()
   foreach(field IN ITEMS precision:8:2 height:10:4 width:14:4 components:18:2)
     string(REPLACE ":" ";" field "${field}")
     list(GET field 0 name)
     list(GET field 1 offset)
     list(GET field 2 digits)
-    math(EXPR offset "${at} + ${offset}")
-    string(SUBSTRING "${hex}" ${offset} ${digits} value)
+    string(SUBSTRING "${frame}" ${offset} ${digits} value)
     math(EXPR ${name} "0x${value}")
   endforeach()
   if(NOT precision EQUAL 8)
@@ -99,25 +146,27 @@ endfunction()
 # start), which like every other byte, UTF-8 sequences included, become three-digit octal escapes:
 # no text can end the literal, and the bytes do not depend on the compiler's source charset.
 function(trofeusz_cpp_string_literal out text)
+  # Each byte as two hex digits and an end mark, byte 1, that no written form contains; then one
+  # replacement per byte value over the whole text: linear in its length, and no written form can
+  # be taken for another byte's digits.
   string(HEX "${text}" hex)
-  string(LENGTH "${hex}" end)
-  set(literal "")
-  set(at 0)
-  while(at LESS end)
-    string(SUBSTRING "${hex}" ${at} 2 byte)
-    math(EXPR code "0x${byte}")
+  string(ASCII 1 end)
+  string(REGEX REPLACE "(..)" "\\1${end}" literal "${hex}")
+  foreach(code RANGE 1 255)
+    math(EXPR digits "${code} + 256" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${digits}" 3 2 digits)
+    string(TOLOWER "${digits}" digits)
     if(code GREATER_EQUAL 32 AND code LESS_EQUAL 126 AND NOT code EQUAL 34 AND NOT code EQUAL 63
        AND NOT code EQUAL 92)
-      string(ASCII ${code} character)
-      string(APPEND literal "${character}")
+      string(ASCII ${code} written)
     else()
       math(EXPR high "${code} / 64")
       math(EXPR middle "${code} / 8 % 8")
       math(EXPR low "${code} % 8")
-      string(APPEND literal "\\${high}${middle}${low}")
+      set(written "\\${high}${middle}${low}")
     endif()
-    math(EXPR at "${at} + 2")
-  endwhile()
+    string(REPLACE "${digits}${end}" "${written}" literal "${literal}")
+  endforeach()
   set(${out} "${literal}" PARENT_SCOPE)
 endfunction()
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 include_guard(GLOBAL)
 
 # trofeusz_resource_library(<name> PREFIX <prefix> FILES <file>...), once Qt6 Core is found: an

@@ -4,6 +4,7 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/KlawiszDostepu.h"
+#include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
 
@@ -32,6 +33,7 @@ QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
   etykieta->setTextInteractionFlags(Qt::NoTextInteraction);
   etykieta->move(miejsce);
   etykieta->adjustSize();
+  CzytelnaNaPowierzchni(etykieta, Kolory::clCream);
   return etykieta;
 }
 

@@ -45,11 +45,17 @@ int ZwezenieZastepczej() {
   return int(100 / najwiekszy);
 }
 
-// The clone is registered on first use, not at start-up: no window is built before it is needed.
+// The clone is loaded on first use, not at start-up: no window is built before it is needed. It is
+// Wine's (LGPL-2.1+), from the file that Debian's fonts-wine installs (the package depends on it),
+// not compiled in; without it the windows write in the system sans.
 bool ZarejestrujKlon() {
   if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) return true;
-  const QString zasob = QStringLiteral(":/fonts/ms_sans_serif.ttf");
-  return QFile::exists(zasob) && QFontDatabase::addApplicationFont(zasob) >= 0;
+  for (const char* plik : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
+                           "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
+    const QString sciezka = QString::fromLatin1(plik);
+    if (QFile::exists(sciezka) && QFontDatabase::addApplicationFont(sciezka) >= 0) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QFont>
 
 // A window font of the given character height in pixels. The font of every window, 11 pixels
-// regular, is "MS Sans Serif": the system's own where it has one, else the metric clone compiled
-// into the program, failing both the system sans. Other heights and bold come from the system
-// sans, which the clone cannot provide.
+// regular, is "MS Sans Serif": the system's own where it has one, else Wine's metric clone loaded
+// from fonts-wine's file at run time, failing both the system sans. Other heights and bold come
+// from the system sans, which the clone cannot provide.
 QFont CzcionkaOkna(int wysokoscPikseli = 11, bool pogrubiona = false);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/forms/KolorTekstu.h"
+
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -74,7 +76,7 @@ void Panel::paintEvent(QPaintEvent*) {
   p.fillRect(r, kolor_);
   RysujBevel(p, r, g, true);
   if (wewnetrznyBevel_) RysujBevel(p, r.adjusted(g, g, -g, -g), g, false);
-  p.setPen(palette().color(QPalette::WindowText));
+  p.setPen(KolorTekstuNa(kolor_, palette().color(QPalette::WindowText)));
   p.setFont(font());
   // Qt centres an overflowing line on the rectangle; the widget's bounds cut it.
   p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, tekst_);

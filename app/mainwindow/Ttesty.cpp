@@ -9,6 +9,7 @@
 #include "app/forms/Komunikat.h"
 #include "app/forms/PoleceniaModalne.h"
 #include "app/forms/Przycisk.h"
+#include "app/pictures/IkonaProgramu.h"
 #include "app/pictures/Obrazek.h"
 #include "app/quizwindow/Ttest.h"
 #include "quiz/ZestawyPytan.h"
@@ -35,7 +36,7 @@ QString NotkaOProgramie() {
 
 Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
+  setWindowIcon(IkonaProgramu());
   move(191, 112);
 
   MainMenu1 = findChild<QMenuBar*>();

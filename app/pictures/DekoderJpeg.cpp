@@ -14,12 +14,16 @@ struct Dekodowanie {
   jpeg_decompress_struct info{};
   jpeg_error_mgr bledy{};
   std::jmp_buf powrot{};
+  char komunikat[JMSG_LENGTH_MAX]{};
 };
 
 Dekodowanie& Stan(j_common_ptr info) { return *static_cast<Dekodowanie*>(info->client_data); }
 
 // libjpeg's default would call exit(); this goes back to the setjmp in Czytaj instead.
-[[noreturn]] void PrzerwijDekodowanie(j_common_ptr info) { std::longjmp(Stan(info).powrot, 1); }
+[[noreturn]] void PrzerwijDekodowanie(j_common_ptr info) {
+  info->err->format_message(info, Stan(info).komunikat);
+  std::longjmp(Stan(info).powrot, 1);
+}
 
 void NicNieWypisuj(j_common_ptr) {}
 
@@ -28,7 +32,15 @@ void NicNieWypisuj(j_common_ptr) {}
 // end: a few bytes that claim 8192 x 8192 pixels would otherwise be decoded, all grey, for most of
 // a second. Higher levels are trace messages.
 void PrzerwijPrzyOstrzezeniu(j_common_ptr info, int poziom) {
-  if (poziom < 0) std::longjmp(Stan(info).powrot, 1);
+  if (poziom < 0) {
+    info->err->format_message(info, Stan(info).komunikat);
+    std::longjmp(Stan(info).powrot, 1);
+  }
+}
+
+bool Odmow(Dekodowanie& d, const char* powod) {
+  std::snprintf(d.komunikat, sizeof d.komunikat, "%s", powod);
+  return false;
 }
 
 // Every libjpeg call that can fail is made in here, after the setjmp. No object with a destructor
@@ -51,13 +63,15 @@ bool Czytaj(Dekodowanie& d, QByteArrayView dane, QImage& obraz) {
 #else
   d.info.out_color_space = JCS_EXT_XRGB;
 #endif
-  if (qint64{d.info.image_width} * d.info.image_height > kNajwiecejPikseli) return false;
+  if (qint64{d.info.image_width} * d.info.image_height > kNajwiecejPikseli) {
+    return Odmow(d, "more than 2^26 pixels");
+  }
 
   jpeg_start_decompress(&d.info);
-  if (d.info.output_components != 4) return false;
+  if (d.info.output_components != 4) return Odmow(d, "no RGB output for its colour space");
   obraz = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                  QImage::Format_RGB32);
-  if (obraz.isNull()) return false;
+  if (obraz.isNull()) return Odmow(d, "no memory for the picture");
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW wiersz = obraz.scanLine(static_cast<int>(d.info.output_scanline));
     jpeg_read_scanlines(&d.info, &wiersz, 1);
@@ -69,6 +83,11 @@ bool Czytaj(Dekodowanie& d, QByteArrayView dane, QImage& obraz) {
 }  // namespace
 
 std::optional<QImage> DekodujJpeg(QByteArrayView dane) {
+  QString powod;
+  return DekodujJpeg(dane, powod);
+}
+
+std::optional<QImage> DekodujJpeg(QByteArrayView dane, QString& powod) {
   Dekodowanie d;
   d.info.err = jpeg_std_error(&d.bledy);
   d.bledy.error_exit = PrzerwijDekodowanie;
@@ -80,6 +99,9 @@ std::optional<QImage> DekodujJpeg(QByteArrayView dane) {
   const bool przeczytany = Czytaj(d, dane, obraz);
   // Safe in every state Czytaj can leave behind, even when jpeg_create_decompress itself failed.
   jpeg_destroy_decompress(&d.info);
-  if (!przeczytany) return std::nullopt;
+  if (!przeczytany) {
+    powod = QString::fromLocal8Bit(d.komunikat);
+    return std::nullopt;
+  }
   return obraz;
 }

@@ -9,3 +9,7 @@
 // file, corrupt scan data, extraneous bytes) gives nothing, and so do pictures of more than
 // 2^26 pixels; the decoder never prints, never ends the process and keeps nothing between calls.
 std::optional<QImage> DekodujJpeg(QByteArrayView dane);
+
+// The same, and on failure says why in <powod> (libjpeg's own words where it gave any), for the
+// build's check of the author's photograph.
+std::optional<QImage> DekodujJpeg(QByteArrayView dane, QString& powod);

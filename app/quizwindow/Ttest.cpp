@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/forms/Czcionka.h"
+#include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Panel.h"
@@ -27,6 +28,7 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect
   auto* etykieta = new QLabel(tekst, rodzic);
   etykieta->setObjectName(QLatin1String(nazwa));
   etykieta->setGeometry(miejsce);
+  CzytelnaNaPowierzchni(etykieta, Kolory::clMoneyGreen);
   return etykieta;
 }
 

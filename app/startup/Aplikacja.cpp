@@ -8,9 +8,13 @@
 #include "app/forms/Przynaleznosc.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
+#include "app/startup/TekstyQt.h"
+#include "app/startup/Tozsamosc.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Trofeusz"));
+  UstawTozsamosc();
+  ZaladujPolskieTekstyQt();
   WlaczDostepnosc();
 }
 
@@ -49,7 +53,6 @@ OknaProgramu::~OknaProgramu() {
 
 int Uruchom(int argc, char** argv) {
   Aplikacja aplikacja(argc, argv);
-  aplikacja.setWindowIcon(QIcon(QStringLiteral(":/assets/trofeusz.png")));
   OknaProgramu okna;
   testy->show();
   return aplikacja.exec();

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake --install into a DESTDIR with the prefix /usr lays out exactly the program, the menu entry,
 # the AppStream data and one icon per size, each icon of its size, the program executable.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cpack -G DEB: one package trofeusz of the project's version, holding the files of the desktop
 # install under /usr, whose dependencies dpkg-shlibdeps found: Qt's widgets, libjpeg, the C library.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
@@ -8,6 +9,8 @@ if(POMIN)
   return()
 endif()
 
+# As a packager's machine runs it, without SOURCE_DATE_EPOCH: the build supplies it.
+unset(ENV{SOURCE_DATE_EPOCH})
 file(REMOVE_RECURSE ${KATALOG})
 uruchom(wyjscie ${CPACK} -G DEB -B ${KATALOG} --config ${BUDOWA}/CPackConfig.cmake)
 file(GLOB paczki ${KATALOG}/*.deb)
@@ -25,12 +28,28 @@ foreach(plik IN LISTS oczekiwane)
   endif()
 endforeach()
 
+# A second run, a second later, gives the same bytes.
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+uruchom(wyjscie ${CPACK} -G DEB -B ${KATALOG}/drugi --config ${BUDOWA}/CPackConfig.cmake)
+file(GLOB drugi ${KATALOG}/drugi/*.deb)
+file(SHA256 ${paczki} skrot)
+file(SHA256 ${drugi} skrot_drugiego)
+message("sha256 ${skrot}\nsha256 ${skrot_drugiego}")
+if(NOT skrot STREQUAL skrot_drugiego)
+  message(FATAL_ERROR "two runs of cpack gave different packages")
+endif()
+
+uruchom(opis ${DPKG_DEB} -f ${paczki} Section Description)
+if(NOT opis MATCHES "^Section: education\n" OR opis MATCHES ";")
+  message(FATAL_ERROR "${opis}")
+endif()
+
 uruchom(nazwa ${DPKG_DEB} -f ${paczki} Package Version Depends)
 message("${nazwa}")
 if(NOT nazwa MATCHES "Package: trofeusz\n" OR NOT nazwa MATCHES "Version: ${WERSJA}\n")
   message(FATAL_ERROR "not trofeusz ${WERSJA}")
 endif()
-foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6)
+foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6 fonts-wine qt6-translations-l10n)
   if(NOT nazwa MATCHES "Depends: ([^\n]*, )?${biblioteka}[ ,\n]")
     message(FATAL_ERROR "the package does not depend on ${biblioteka}")
   endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The menu entry: valid for desktop-file-validate, named "Trofeusz", with a Polish comment, in
 # Education and Game, starting the installed program and showing the installed icon.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers of the packaging checks, which run in CMake's script mode.
 
 # Ends the check as skipped when a tool is missing.
@@ -38,7 +39,9 @@ endfunction()
 # The files a desktop install lays out under its prefix, relative to it.
 function(pliki_instalacji wynik)
   string(REPLACE "," ";" rozmiary "${ROZMIARY}")
-  set(pliki bin/${PLIK} share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml)
+  set(pliki bin/${PLIK} share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
+      share/doc/${PLIK}/copyright share/doc/${PLIK}/changelog.gz share/man/man1/${PLIK}.1.gz
+      share/man/pl/man1/${PLIK}.1.gz)
   foreach(r IN LISTS rozmiary)
     list(APPEND pliki share/icons/hicolor/${r}x${r}/apps/${ID}.png)
   endforeach()

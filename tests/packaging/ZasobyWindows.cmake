@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The resource script of trofeusz.exe compiles with MinGW's windres, and what it compiled to holds
 # MAINICON, one 32 x 32 image of 8 bits per pixel, and a version block of product "Trofeusz" at
 # the project's version, in Polish.

@@ -12,9 +12,9 @@ class TestCzcionki : public QObject {
 
  private slots:
   void oknaPiszaMsSansSerif() {
-    if (!QFile::exists(QStringLiteral(":/fonts/ms_sans_serif.ttf")) &&
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")) &&
         !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
-      QSKIP("built without an \"MS Sans Serif\" clone");
+      QSKIP("no \"MS Sans Serif\" here (fonts-wine is not installed)");
     }
     const QFontInfo czcionka(CzcionkaOkna());
     QCOMPARE(czcionka.family(), QStringLiteral("MS Sans Serif"));

@@ -2,11 +2,12 @@
 
     proba.py PROGRAM
 
-Starts PROGRAM, opens "BOKS" by its button's press action, reads the quiz window's tree, answers
-all ten questions by the answer buttons' press actions, and after each one waits for the changed
-counter's name to be announced and checks that the counters and the strip cell agree with each
-other. At the end box it checks that the box is an alert and that the answer buttons under it do
-nothing, dismisses it by its "OK", leaves with "Zakończ Test" and ends the program with "Koniec
+Starts PROGRAM, opens "BOKS" by its button's press action (every button pressed must read, in
+Qt's own words, as a "przycisk" whose action "Przełącza akcję"), reads the quiz window's tree,
+answers all ten questions by the answer buttons' press actions, and after each one waits for the
+changed counter's name to be announced and checks that the counters and the strip cell agree with
+each other. At the end box it checks that the box is an alert and that the answer buttons under it
+do nothing, dismisses it by its "OK", leaves with "Zakończ Test" and ends the program with "Koniec
 Programu". Prints what the reader read; exits 1 at the first thing that is not as it should be.
 
 Needs a display, a session bus with the accessibility bus behind it, QT_LINUX_ACCESSIBILITY_ALWAYS_ON
@@ -95,7 +96,12 @@ def nacisnij(obiekt):
     nazwy = [akcja.getName(i) for i in range(akcja.nActions)]
     if "Press" not in nazwy:
         raise Blad(f"{obiekt.name!r} has no press action, only {nazwy}")
-    akcja.doAction(nazwy.index("Press"))
+    i = nazwy.index("Press")
+    # Qt's own words for a button and its action reach the reader in Polish, as the program's do.
+    slowa = (obiekt.getLocalizedRoleName(), akcja.getDescription(i))
+    if slowa != ("przycisk", "Przełącza akcję"):
+        raise Blad(f"{obiekt.name!r} reads as {slowa}")
+    akcja.doAction(i)
 
 
 def przeczytaj(okno_testu):
