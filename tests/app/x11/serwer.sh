@@ -3,6 +3,9 @@
 #   serwer_x [openbox]      sets DISPLAY; exits 77 (skipped) where a tool is missing
 # Needs: xvfb, x11-utils, xdotool, and openbox when asked (scripts/install-deps x11).
 
+# The tests import okna.py from the source tree, which must stay as it was checked out.
+export PYTHONDONTWRITEBYTECODE=1
+
 serwer_x() {
   local brak=() narzedzie
   for narzedzie in Xvfb xprop xwininfo xdotool "$@"; do
