@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "app/forms/Panel.h"
+#include "app/forms/PoleceniaModalne.h"
 #include "app/forms/Przycisk.h"
 
 namespace {
@@ -161,6 +162,7 @@ void OznaczJakoOzdobny(QWidget* obrazek) { obrazek->setProperty(WlasnoscOzdobny,
 bool KlikDotrze(const QWidget* kontrolka) {
   const QWidget* okno = kontrolka->window();
   if (!kontrolka->isVisible() || !kontrolka->isEnabled() || okno->isMinimized()) return false;
+  if (CzekaNaOknoPolecenia(okno)) return false;
   const QWindow* modalne = QGuiApplication::modalWindow();
   if (!modalne) return true;
   for (const QWindow* w = okno->windowHandle(); w; w = w->transientParent()) {

@@ -20,5 +20,5 @@ void WlaczDostepnosc();
 void OznaczJakoOzdobny(QWidget* obrazek);
 
 // Whether a mouse click could reach the control now: it is shown and enabled, in a window that is
-// not minimised and that no modal window blocks.
+// not minimised, that no modal window blocks and that no command of its is about to open one.
 bool KlikDotrze(const QWidget* kontrolka);

@@ -6,6 +6,7 @@
 
 #include "app/accessibility/Dostepnosc.h"
 #include "app/forms/Komunikat.h"
+#include "app/forms/PoleceniaModalne.h"
 #include "app/forms/Przycisk.h"
 #include "app/pictures/Obrazek.h"
 #include "quiz/ZestawyPytan.h"
@@ -79,8 +80,9 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
 
   // A menu command runs once its caller has had its answer (the menu, or a screen reader that
   // pressed it): the window it opens runs a loop of its own until it closes.
-  connect(Autor1, &QAction::triggered, this, &Ttesty::Autor1Click, Qt::QueuedConnection);
-  connect(program2, &QAction::triggered, this, &Ttesty::program2Click, Qt::QueuedConnection);
+  auto* polecenia = new PoleceniaModalne(this);
+  polecenia->Dodaj(Autor1, [this] { Autor1Click(); });
+  polecenia->Dodaj(program2, [this] { program2Click(); });
   connect(koniec, &QPushButton::clicked, this, &Ttesty::koniecClick);
   connect(BitBtn1, &QPushButton::clicked, this, &Ttesty::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Ttesty::BitBtn2Click);
@@ -100,7 +102,7 @@ void Ttesty::PokazQuiz(int nrZestawu) {
 }
 
 void Ttesty::Autor1Click() { autor_->ShowModal(); }
-void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie()); }
+void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie(), this); }
 void Ttesty::koniecClick() { close(); }
 void Ttesty::BitBtn1Click() { PokazQuiz(1); }
 void Ttesty::BitBtn5Click() { PokazQuiz(2); }

@@ -7,6 +7,7 @@
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/StylOkien.h"
+#include "app/forms/Przynaleznosc.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/TekstyQt.h"
@@ -44,6 +45,8 @@ OknaProgramu::OknaProgramu() {
   morvi_ = std::make_unique<Tmorvi>();
   morvi = morvi_.get();
   testy->UstawOkna(quizy, morvi);
+  for (auto& okno : test_) NalezyDo(okno.get(), testy);
+  NalezyDo(morvi, testy);
   QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 }

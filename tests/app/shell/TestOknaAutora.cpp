@@ -31,6 +31,15 @@ class TestOknaAutora : public QObject {
                                        << "&lt;b&gt;x&lt;/b&gt;";
     QTest::newRow("leading blank kept") << " www"
                                         << " www";
+    // A mark takes the whole character after it, however many UTF-16 units it has.
+    QTest::newRow("mark before a character outside the BMP") << "&😀x"
+                                                             << "<u>😀</u>x";
+    QTest::newRow("mark before a letter with a combining accent") << "&e\u0301la"
+                                                                  << "<u>e\u0301</u>la";
+    QTest::newRow("mark before a flag of two code points") << "&🇵🇱!"
+                                                           << "<u>🇵🇱</u>!";
+    QTest::newRow("two ampersands before an emoji") << "&&😀"
+                                                    << "&amp;😀";
   }
   void klawiszDostepu() {
     QFETCH(QString, napis);
