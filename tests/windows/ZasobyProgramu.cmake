@@ -1,0 +1,97 @@
+# trofeusz.exe as built carries MAINICON with the 16, 32, 48 and 256 px images of the committed
+# assets/trofeusz.ico, and a version block at the project's version, in Polish.
+#   -DEXE=trofeusz.exe -DICO=assets/trofeusz.ico -DWERSJA=1.2.3 -DKATALOG=<scratch folder>
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/Wspolne.cmake)
+wymagaj(WRESTOOL wrestool)
+wymagaj(ICOTOOL icotool)
+if(POMIN)
+  return()
+endif()
+file(REMOVE_RECURSE ${KATALOG})
+file(MAKE_DIRECTORY ${KATALOG})
+
+uruchom(lista ${WRESTOOL} --list ${EXE})
+foreach(zasob "--type=14 --name='MAINICON' --language=1045" "--type=16 --name=1 --language=1045")
+  string(FIND "${lista}" "${zasob}" gdzie)
+  if(gdzie LESS 0)
+    message(FATAL_ERROR "${EXE} lacks the resource ${zasob}:\n${lista}")
+  endif()
+endforeach()
+
+uruchom(wyjscie ${WRESTOOL} --extract --type=14 --name=MAINICON --output=${KATALOG}/MAINICON.ico
+        ${EXE})
+uruchom(obrazy ${ICOTOOL} --list ${KATALOG}/MAINICON.ico)
+set(oczekiwane)
+set(i 0)
+foreach(n 16 32 48 256)
+  math(EXPR i "${i} + 1")
+  string(APPEND oczekiwane
+    "--icon --index=${i} --width=${n} --height=${n} --bit-depth=32 --palette-size=0\n")
+endforeach()
+if(NOT obrazy STREQUAL oczekiwane)
+  message(FATAL_ERROR "MAINICON holds\n${obrazy}instead of\n${oczekiwane}")
+endif()
+# The images themselves, byte for byte: the icon directory that wrestool rebuilds from the
+# resources is the one icotool wrote.
+file(SHA256 ${KATALOG}/MAINICON.ico wyciagniete)
+file(SHA256 ${ICO} wzor)
+if(NOT wyciagniete STREQUAL wzor)
+  message(FATAL_ERROR "MAINICON differs from ${ICO}")
+endif()
+
+# VS_FIXEDFILEINFO follows its signature 0xFEEF04BD: the structure's version, then the file's
+# and the product's version as two little-endian words each, (major << 16 | minor) and
+# (patch << 16 | build).
+uruchom(wyjscie ${WRESTOOL} --extract --raw --type=16 --name=1 --output=${KATALOG}/wersja.bin
+        ${EXE})
+file(READ ${KATALOG}/wersja.bin blok HEX)
+string(FIND "${blok}" "bd04effe" gdzie)
+if(gdzie LESS 0)
+  message(FATAL_ERROR "the version block has no VS_FIXEDFILEINFO")
+endif()
+function(slowo przesuniecie wynik)
+  string(SUBSTRING "${blok}" ${przesuniecie} 8 s)
+  string(REGEX REPLACE "(..)(..)(..)(..)" "0x\\4\\3\\2\\1" s "${s}")
+  math(EXPR s "${s}")
+  set(${wynik} ${s} PARENT_SCOPE)
+endfunction()
+string(REPLACE "." ";" czesci ${WERSJA})
+list(GET czesci 0 major)
+list(GET czesci 1 minor)
+list(GET czesci 2 patch)
+math(EXPR ms "(${major} << 16) | ${minor}")
+math(EXPR ls "${patch} << 16")
+foreach(nazwa_przesuniecie "FILEVERSION;16" "PRODUCTVERSION;32")
+  list(GET nazwa_przesuniecie 0 nazwa)
+  list(GET nazwa_przesuniecie 1 p)
+  math(EXPR p "${gdzie} + ${p}")
+  slowo(${p} gorne)
+  math(EXPR p "${p} + 8")
+  slowo(${p} dolne)
+  if(NOT gorne EQUAL ms OR NOT dolne EQUAL ls)
+    message(FATAL_ERROR "${nazwa} is ${gorne}/${dolne}, not ${WERSJA}.0")
+  endif()
+endforeach()
+# The strings are UTF-16LE: "ProductVersion" and "FileVersion" are followed by the version.
+function(utf16 tekst wynik)
+  string(HEX "${tekst}" h)
+  string(REGEX REPLACE "(..)" "\\100" h "${h}")
+  set(${wynik} ${h} PARENT_SCOPE)
+endfunction()
+foreach(klucz_wartosc "ProductName;Trofeusz" "ProductVersion;${WERSJA}" "FileVersion;${WERSJA}"
+        "OriginalFilename;trofeusz.exe")
+  list(GET klucz_wartosc 0 klucz)
+  list(GET klucz_wartosc 1 wartosc)
+  utf16("${klucz}" k)
+  utf16("${wartosc}" w)
+  # The key ends in a NUL and is padded to four bytes before the value.
+  if(NOT blok MATCHES "${k}0000(0000)?${w}0000")
+    message(FATAL_ERROR "the version block lacks ${klucz} = \"${wartosc}\"")
+  endif()
+endforeach()
+# The string table of Polish in Windows-1250 (0x0415, 0x04E2), as the translation entry says.
+utf16("041504E2" tabela)
+string(TOLOWER "${tabela}" tabela)
+if(NOT blok MATCHES "${tabela}")
+  message(FATAL_ERROR "the version block has no string table 041504E2")
+endif()
