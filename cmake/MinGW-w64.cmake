@@ -11,8 +11,10 @@ set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${_mingw}-windres)
 set(CMAKE_ASM_NASM_COMPILER nasm)
 
+# Given with -D or in the environment on the first configure; kept in the cache after it.
 if(NOT TROFEUSZ_MINGW_PREFIX AND DEFINED ENV{TROFEUSZ_MINGW_PREFIX})
-  set(TROFEUSZ_MINGW_PREFIX "$ENV{TROFEUSZ_MINGW_PREFIX}")
+  set(TROFEUSZ_MINGW_PREFIX "$ENV{TROFEUSZ_MINGW_PREFIX}" CACHE PATH
+      "Folder of Qt, libjpeg-turbo and GoogleTest built for Windows")
 endif()
 # try_compile projects read this file again; they need the same roots.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TROFEUSZ_MINGW_PREFIX)

@@ -31,6 +31,25 @@ find_program(TROFEUSZ_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wi
 find_path(TROFEUSZ_WINE_FONTS ms_sans_serif.ttf PATHS /usr/share/wine/fonts NO_CMAKE_FIND_ROOT_PATH
           DOC "fonts-wine's folder, linked into the test prefix's Fonts")
 
+# Qt's offscreen platform on Windows reads fonts from one folder, through FreeType, with no
+# aliases: given all of fonts-wine, the system sans that stands in for "MS Sans Serif" on scaled
+# screens falls on one of its bitmap-only faces. The folder holds what the Linux runs see: the
+# clone and the system sans, DejaVu Sans.
+find_file(TROFEUSZ_SANS_TTF DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
+          NO_CMAKE_FIND_ROOT_PATH DOC "The sans of the offscreen runs under Wine")
+find_file(TROFEUSZ_SANS_BOLD_TTF DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu
+          NO_CMAKE_FIND_ROOT_PATH DOC "Its bold face")
+set(WINE_RUN_FONTS "${CMAKE_BINARY_DIR}/offscreen-fonts")
+file(REMOVE_RECURSE "${WINE_RUN_FONTS}")
+file(MAKE_DIRECTORY "${WINE_RUN_FONTS}")
+foreach(font "${TROFEUSZ_WINE_FONTS}/ms_sans_serif.ttf" "${TROFEUSZ_SANS_TTF}" "${TROFEUSZ_SANS_BOLD_TTF}")
+  if(EXISTS "${font}")
+    get_filename_component(name "${font}" NAME)
+    file(CREATE_LINK "${font}" "${WINE_RUN_FONTS}/${name}" SYMBOLIC)
+  endif()
+endforeach()
+string(REPLACE "/" "\\" WINE_RUN_FONTS "Z:${WINE_RUN_FONTS}")
+
 if(TROFEUSZ_WINE AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   # Windows paths on Wine's drive Z:, which maps the whole file system.
   set(_winepath)

@@ -31,13 +31,27 @@ endforeach()
 if(NOT obrazy STREQUAL oczekiwane)
   message(FATAL_ERROR "MAINICON holds\n${obrazy}instead of\n${oczekiwane}")
 endif()
-# The images themselves, byte for byte: the icon directory that wrestool rebuilds from the
-# resources is the one icotool wrote.
-file(SHA256 ${KATALOG}/MAINICON.ico wyciagniete)
-file(SHA256 ${ICO} wzor)
-if(NOT wyciagniete STREQUAL wzor)
-  message(FATAL_ERROR "MAINICON differs from ${ICO}")
+# The images themselves, pixel for pixel: both icons unpacked by icotool to PNGs (the resource
+# compiler pads each image, so the files differ in length).
+# Under one name, so that icotool names the images alike.
+file(MAKE_DIRECTORY ${KATALOG}/wzor ${KATALOG}/zasob)
+file(COPY_FILE ${ICO} ${KATALOG}/wzor/MAINICON.ico)
+file(RENAME ${KATALOG}/MAINICON.ico ${KATALOG}/zasob/MAINICON.ico)
+foreach(nazwa wzor zasob)
+  uruchom(wyjscie ${ICOTOOL} --extract --output=${KATALOG}/${nazwa} ${KATALOG}/${nazwa}/MAINICON.ico)
+endforeach()
+file(GLOB obrazy RELATIVE ${KATALOG}/wzor ${KATALOG}/wzor/*.png)
+list(LENGTH obrazy ile)
+if(NOT ile EQUAL 4)
+  message(FATAL_ERROR "${ICO} unpacked to ${ile} images, not 4")
 endif()
+foreach(obraz IN LISTS obrazy)
+  file(SHA256 ${KATALOG}/wzor/${obraz} wzor)
+  file(SHA256 ${KATALOG}/zasob/${obraz} zasob)
+  if(NOT wzor STREQUAL zasob)
+    message(FATAL_ERROR "the image ${obraz} of MAINICON differs from that of ${ICO}")
+  endif()
+endforeach()
 
 # VS_FIXEDFILEINFO follows its signature 0xFEEF04BD: the structure's version, then the file's
 # and the product's version as two little-endian words each, (major << 16 | minor) and
