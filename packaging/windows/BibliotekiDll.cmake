@@ -1,7 +1,8 @@
 # Run by cmake --install: puts next to the program every DLL that it and its plugins load, found
 # by file(GET_RUNTIME_DEPENDENCIES) in the build's DLL folders; what resolves among Wine's own
 # Windows DLLs is the system's and stays out.
-#   DLL_DIRS, SYSTEM_DLLS, EXECUTABLES, MODULES, NAMES_DIR are set by packaging/windows.
+#   DLL_DIRS, SYSTEM_DLLS, EXECUTABLES, MODULES, NAMES_DIR, STRIP are set by packaging/windows.
+# With --strip (as cpack installs), the DLLs and plugins lose their symbols as the exe does.
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${OBJDUMP}")
@@ -37,3 +38,9 @@ foreach(dll IN LISTS found)
   get_filename_component(dll "${dll}" REALPATH)
   file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}" TYPE SHARED_LIBRARY FILES "${dll}")
 endforeach()
+if(CMAKE_INSTALL_DO_STRIP)
+  file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND "${STRIP}" --strip-unneeded "${dll}" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
