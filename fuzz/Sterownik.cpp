@@ -34,12 +34,13 @@ int main(int argc, char** argv) {
   for (const fs::path& plik : pliki) {
     std::ifstream wejscie(plik, std::ios::binary);
     if (!wejscie) {
-      std::fprintf(stderr, "cannot read %s\n", plik.c_str());
+      std::fprintf(stderr, "cannot read %s\n", plik.string().c_str());
       return 2;
     }
     const std::vector<char> bajty{std::istreambuf_iterator<char>(wejscie), {}};
     // Printed first, so that a crash names the input that caused it.
-    std::printf("%s\n", plik.c_str());
+    // string(): on Windows a path holds wide characters.
+    std::printf("%s\n", plik.string().c_str());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bajty.data()), bajty.size());
   }

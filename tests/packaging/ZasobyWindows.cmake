@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The resource script of trofeusz.exe compiles with MinGW's windres, and what it compiled to holds
-# MAINICON, one 32 x 32 image of 8 bits per pixel, and a version block of product "Trofeusz" at
+# MAINICON, with 16, 32, 48 and 256 px images of 32 bits per pixel, and a version block of product "Trofeusz" at
 # the project's version, in Polish.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
 wymagaj(WINDRES x86_64-w64-mingw32-windres)
@@ -25,8 +25,11 @@ uruchom(wyjscie ${WINDRES} ${preprocesor} -i ${RC} -o ${KATALOG}/trofeusz.res -O
 uruchom(rc ${WINDRES} -i ${KATALOG}/trofeusz.res -O rc)
 
 string(REPLACE "." ", " przecinki ${WERSJA})
-foreach(czesc "\"MAINICON\" 14 /* RT_GROUP_ICON */"
-        "\"\\040\\040\\000\\000\", 1, 8," "LANGUAGE 21, 1"
+# windres writes a width of 256 as 0, as the icon directory stores it.
+foreach(czesc "\"MAINICON\" 14 /* RT_GROUP_ICON */" "Has 4 elements"
+        "\"\\020\\020\\000\\000\", 1, 32," "\"\\040\\040\\000\\000\", 1, 32,"
+        "\"\\060\\060\\000\\000\", 1, 32," "\"\\000\\000\\000\\000\", 1, 32,"
+        "LANGUAGE 21, 1"
         "FILEVERSION ${przecinki}, 0" "PRODUCTVERSION ${przecinki}, 0" "FILETYPE 0x1\n"
         "VALUE \"ProductName\", \"Trofeusz\"\n" "VALUE \"ProductVersion\", \"${WERSJA}\"\n"
         "VALUE \"FileVersion\", \"${WERSJA}\"\n" "VALUE \"Translation\", 0x415, 1250")

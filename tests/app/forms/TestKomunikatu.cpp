@@ -49,7 +49,13 @@ void PrzyKomunikacie(Widziany& widziany, Zamkniecie jak) {
         QTest::keyClick(pudlo->windowHandle(), Qt::Key_Return);
         break;
       case Zamkniecie::Esc:
+#ifdef Q_OS_WIN
+        // Qt's offscreen platform on Windows never gives the box the focus, and an Esc sent to
+        // its window then misses the escape button; sent to the box, it reaches its Esc handling.
+        QTest::keyClick(pudlo, Qt::Key_Escape);
+#else
         QTest::keyClick(pudlo->windowHandle(), Qt::Key_Escape);
+#endif
         break;
       case Zamkniecie::PolaZamkniecia:
         pudlo->windowHandle()->close();
