@@ -58,9 +58,34 @@ bool ZarejestrujKlon() {
   return false;
 }
 
+#ifdef Q_OS_WIN
+// Qt's GDI font database files each strike of the bitmap "MS Sans Serif" under its cell height
+// (13, 16, 20 pixels) and then asks GDI for that as the character height: 11 pixels land on the
+// 10-point strike, one size too big, and no request reaches the 8-point one. "Microsoft Sans
+// Serif", the TrueType face that every Windows since 2000 draws its dialogs in where they were
+// laid out for "MS Sans Serif", keeps that strike's metrics at 11 pixels and scales to the bold
+// counters, which the bitmap face would only embolden. Tahoma, the other dialog face, stands in
+// where it is missing (Wine).
+QFont CzcionkaGdi(int wysokoscPikseli, bool pogrubiona) {
+  QFont czcionka;
+  czcionka.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+  czcionka.setStyleHint(QFont::SansSerif);
+  czcionka.setPixelSize(wysokoscPikseli);
+  czcionka.setBold(pogrubiona);
+  // GDI's hinting: whole-pixel advances, as the strike has.
+  czcionka.setHintingPreference(QFont::PreferFullHinting);
+  return czcionka;
+}
+#endif
+
 }  // namespace
 
 QFont CzcionkaOkna(int wysokoscPikseli, bool pogrubiona) {
+#ifdef Q_OS_WIN
+  if (qGuiApp && qGuiApp->platformName() == QLatin1String("windows")) {
+    return CzcionkaGdi(wysokoscPikseli, pogrubiona);
+  }
+#endif
   static const bool jestMsSansSerif = ZarejestrujKlon();
   QFont czcionka;
   const bool bezSkali = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;

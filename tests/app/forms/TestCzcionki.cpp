@@ -16,6 +16,9 @@ class TestCzcionki : public QObject {
         !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
       QSKIP("no \"MS Sans Serif\" here (fonts-wine is not installed)");
     }
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+      QSKIP("Qt's GDI font database cannot reach its 8-point strike (naEkranieWindows)");
+    }
     const QFontInfo czcionka(CzcionkaOkna());
     QCOMPARE(czcionka.family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(!czcionka.bold());
@@ -42,6 +45,21 @@ class TestCzcionki : public QObject {
       QVERIFY(ta.tightBoundingRect(cyfry).height() > zwykla.tightBoundingRect(cyfry).height());
     }
     if (pogrubiona) QVERIFY(ta.horizontalAdvance(cyfry) > zwykla.horizontalAdvance(cyfry));
+  }
+
+  // On the windows platform, through Qt's GDI font database: the text is drawn at the 11 pixels
+  // asked for, not one strike bigger, and the bold counters in the same face.
+  void naEkranieWindows() {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+      QSKIP("not on the windows platform");
+    }
+    const QFontInfo tekst(CzcionkaOkna());
+    QCOMPARE(tekst.pixelSize(), 11);
+    QVERIFY(!tekst.bold());
+    const QFontInfo licznik(CzcionkaOkna(16, true));
+    QCOMPARE(licznik.pixelSize(), 16);
+    QVERIFY(licznik.bold());
+    QCOMPARE(licznik.family(), tekst.family());
   }
 };
 
