@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <algorithm>
@@ -59,20 +60,23 @@ bool ZarejestrujKlon() {
 }
 
 #ifdef Q_OS_WIN
-// Qt's GDI font database files each strike of the bitmap "MS Sans Serif" under its cell height
-// (13, 16, 20 pixels) and then asks GDI for that as the character height: 11 pixels land on the
-// 10-point strike, one size too big, and no request reaches the 8-point one. "Microsoft Sans
-// Serif", the TrueType face that every Windows since 2000 draws its dialogs in where they were
-// laid out for "MS Sans Serif", keeps that strike's metrics at 11 pixels and scales to the bold
-// counters, which the bitmap face would only embolden. Tahoma, the other dialog face, stands in
-// where it is missing (Wine).
+// Windows has every strike of the bitmap "MS Sans Serif", and a Qt whose GDI font database asks
+// for them as they are (the Windows build's own) gives each at its height. Any other Qt files
+// them under their cell heights and asks GDI for those as character heights, one strike too big:
+// 11 pixels come out at 10 points. There, and on a scaled screen, where a strike stays the same
+// device pixels while the layout grows, the windows write in "Microsoft Sans Serif", the TrueType
+// successor of "MS Sans Serif" on every Windows since 2000; Tahoma, the other dialog face, stands
+// in where it is missing (Wine).
 QFont CzcionkaGdi(int wysokoscPikseli, bool pogrubiona) {
-  QFont czcionka;
-  czcionka.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
-  czcionka.setStyleHint(QFont::SansSerif);
+  QFont czcionka(QStringLiteral("MS Sans Serif"));
   czcionka.setPixelSize(wysokoscPikseli);
   czcionka.setBold(pogrubiona);
-  // GDI's hinting: whole-pixel advances, as the strike has.
+  if (qGuiApp->devicePixelRatio() == 1.0 && QFontInfo(czcionka).pixelSize() == wysokoscPikseli) {
+    return czcionka;
+  }
+  czcionka.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+  czcionka.setStyleHint(QFont::SansSerif);
+  // GDI's hinting: whole-pixel advances, as the strikes have.
   czcionka.setHintingPreference(QFont::PreferFullHinting);
   return czcionka;
 }

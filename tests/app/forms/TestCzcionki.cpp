@@ -16,9 +16,6 @@ class TestCzcionki : public QObject {
         !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {
       QSKIP("no \"MS Sans Serif\" here (fonts-wine is not installed)");
     }
-    if (QGuiApplication::platformName() == QLatin1String("windows")) {
-      QSKIP("Qt's GDI font database cannot reach its 8-point strike (naEkranieWindows)");
-    }
     const QFontInfo czcionka(CzcionkaOkna());
     QCOMPARE(czcionka.family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(!czcionka.bold());
@@ -48,18 +45,31 @@ class TestCzcionki : public QObject {
   }
 
   // On the windows platform, through Qt's GDI font database: the text is drawn at the 11 pixels
-  // asked for, not one strike bigger, and the bold counters in the same face.
+  // asked for, not one strike bigger, so the quiz window's labels, laid out for it, hold their
+  // texts whole; the bold counters come in the face asked for, not a fallback.
+  void naEkranieWindows_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("szerokosc");
+    QTest::newRow("tekstdobrze") << QStringLiteral("dobrze") << 32;
+    QTest::newRow("tekstczas") << QStringLiteral("czas") << 22;
+  }
   void naEkranieWindows() {
     if (QGuiApplication::platformName() != QLatin1String("windows")) {
       QSKIP("not on the windows platform");
     }
-    const QFontInfo tekst(CzcionkaOkna());
-    QCOMPARE(tekst.pixelSize(), 11);
-    QVERIFY(!tekst.bold());
-    const QFontInfo licznik(CzcionkaOkna(16, true));
-    QCOMPARE(licznik.pixelSize(), 16);
-    QVERIFY(licznik.bold());
-    QCOMPARE(licznik.family(), tekst.family());
+    QFETCH(QString, tekst);
+    QFETCH(int, szerokosc);
+    const QFontInfo zwykla(CzcionkaOkna());
+    QCOMPARE(zwykla.pixelSize(), 11);
+    QVERIFY(!zwykla.bold());
+    const int naEkranie = QFontMetrics(CzcionkaOkna()).horizontalAdvance(tekst);
+    QVERIFY2(naEkranie <= szerokosc, qPrintable(QStringLiteral("%1 px").arg(naEkranie)));
+    const QFont licznik = CzcionkaOkna(16, true);
+    const QFontInfo licznikNaEkranie(licznik);
+    QCOMPARE(licznikNaEkranie.pixelSize(), 16);
+    QVERIFY(licznikNaEkranie.bold());
+    QVERIFY2(licznik.families().contains(licznikNaEkranie.family()),
+             qPrintable(licznikNaEkranie.family()));
   }
 };
 
