@@ -50,7 +50,11 @@ int ZwezenieZastepczej() {
 // Wine's (LGPL-2.1+), from the file that Debian's fonts-wine installs (the package depends on it),
 // not compiled in; without it the windows write in the system sans.
 bool ZarejestrujKlon() {
-  if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) return true;
+  // The installed families as they are: hasFamily would first pass the name through fontconfig's
+  // substitution rules, which at start-up costs more than reading the whole list.
+  if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) {
+    return true;
+  }
   for (const char* plik : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
                            "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
     const QString sciezka = QString::fromLatin1(plik);

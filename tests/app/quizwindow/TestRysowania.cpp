@@ -76,6 +76,12 @@ class TestRysowania : public QObject {
         }
       }
     }
+#ifdef Q_OS_WIN
+    if (Skala() != QLatin1String("1")) {
+      QSKIP("at this scale all text is antialiased, and Qt for Windows blends its edges with the "
+            "FreeType it bundles, not Debian's: the fingerprints are the Linux ones");
+    }
+#endif
     if (czcionki != Czcionki()) {
       QSKIP(qPrintable(QStringLiteral("the fingerprints were taken with %1, this system has %2")
                            .arg(czcionki, Czcionki())));

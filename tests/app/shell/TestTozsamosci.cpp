@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/mainwindow/Ttesty.h"
 #include "app/startup/Aplikacja.h"
@@ -59,6 +60,21 @@ class TestTozsamosci : public QObject {
     QCOMPARE(Obraz(QApplication::windowIcon(), rozmiar), oczekiwany);
     Ttesty testy;
     QCOMPARE(Obraz(testy.windowIcon(), rozmiar), oczekiwany);
+  }
+
+  // The window system is offered every size of the compiled-in icon: on X11 all of them go to the
+  // window manager, which picks one for each place it draws the icon.
+  void ikonaWbudowanaOferujeKazdyRozmiar() {
+    if (!QIcon::fromTheme(QGuiApplication::desktopFileName()).isNull()) {
+      QSKIP("the program's icon is installed in this system's icon theme");
+    }
+    QList<int> rozmiary;
+    for (const QSize& rozmiar : QApplication::windowIcon().availableSizes()) {
+      QCOMPARE(rozmiar.height(), rozmiar.width());
+      rozmiary.append(rozmiar.width());
+    }
+    std::sort(rozmiary.begin(), rozmiary.end());
+    QCOMPARE(rozmiary, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
   }
 
   // An icon installed in the theme under the desktop entry's id is the one the windows show.

@@ -292,6 +292,12 @@ class TestMotywow : public QObject {
     if (QFontInfo(CzcionkaOkna(16, true)).family() != QLatin1String("DejaVu Sans")) {
       QSKIP("the reference pixels were taken with DejaVu Sans as the system sans");
     }
+#ifdef Q_OS_WIN
+    if (okno.startsWith(QLatin1String("test")) && okno != QLatin1String("testy")) {
+      QSKIP("the quiz window's bold counters are antialiased, and Qt for Windows blends their "
+            "edges with the FreeType it bundles, not Debian's: the references are the Linux ones");
+    }
+#endif
     QImage obraz;
     if (okno == QLatin1String("testy")) {
       Ttesty testy;

@@ -39,6 +39,21 @@ def kliknij(okno, miejsce, menu=0):
     xdotool("mousemove", okno.x + miejsce[0], okno.y + menu + miejsce[1], "click", "1")
 
 
+def otworz(okno, miejsce, menu, warunek, co):
+    """Clicks until warunek() gives the window the click opens, and returns it. Right after a
+    modal window has closed openbox may still be handing the focus back, and a click then can be
+    lost on its way (the outside monkey tells such clicks apart); this test is about how the
+    windows stand, so it clicks again, at most twice more, before it gives up."""
+    for proba in range(3):
+        kliknij(okno, miejsce, menu)
+        try:
+            return czekaj(warunek, co, czas=4 if proba < 2 else 10)
+        except AssertionError:
+            if proba == 2:
+                raise
+            print("note: no", co, "after the click; clicking again")
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     ekran = Ekran()
@@ -86,8 +101,8 @@ def main():
         czekaj(lambda: not any(o.id == quiz.id for o in okna()), "the quiz window closed")
 
         # The author window.
-        kliknij(glowne, AUTOR)
-        autor = czekaj(jedno(lambda o: o.tytul == "Autor programu"), "the author window")
+        autor = otworz(glowne, AUTOR, 0, jedno(lambda o: o.tytul == "Autor programu"),
+                       "the author window")
         sprawdz(autor.wlasciciel == glowne.id, "the author window is transient for the main window")
         dozwolone = autor.dozwolone()
         sprawdz(not dozwolone & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
@@ -111,7 +126,8 @@ def main():
 
         # The note about the program, once the main window is active again.
         czekaj(lambda: ekran.aktywne() == glowne.id, "the main window active")
-        kliknij(glowne, PROGRAM)
+        otworz(glowne, PROGRAM, 0, jedno(lambda o: o.tytul == "Trofeusz" and o.modalne),
+               "a message box")
         pudelko_nad(glowne)
 
         kliknij(glowne, KONIEC, menu)
