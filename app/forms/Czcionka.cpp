@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <algorithm>
@@ -62,9 +63,37 @@ bool ZarejestrujKlon() {
   return false;
 }
 
+#ifdef Q_OS_WIN
+// Windows has every strike of the bitmap "MS Sans Serif", and a Qt whose GDI font database asks
+// for them as they are (the Windows build's own) gives each at its height. Any other Qt files
+// them under their cell heights and asks GDI for those as character heights, one strike too big:
+// 11 pixels come out at 10 points. There, and on a scaled screen, where a strike stays the same
+// device pixels while the layout grows, the windows write in "Microsoft Sans Serif", the TrueType
+// successor of "MS Sans Serif" on every Windows since 2000; Tahoma, the other dialog face, stands
+// in where it is missing (Wine).
+QFont CzcionkaGdi(int wysokoscPikseli, bool pogrubiona) {
+  QFont czcionka(QStringLiteral("MS Sans Serif"));
+  czcionka.setPixelSize(wysokoscPikseli);
+  czcionka.setBold(pogrubiona);
+  if (qGuiApp->devicePixelRatio() == 1.0 && QFontInfo(czcionka).pixelSize() == wysokoscPikseli) {
+    return czcionka;
+  }
+  czcionka.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+  czcionka.setStyleHint(QFont::SansSerif);
+  // GDI's hinting: whole-pixel advances, as the strikes have.
+  czcionka.setHintingPreference(QFont::PreferFullHinting);
+  return czcionka;
+}
+#endif
+
 }  // namespace
 
 QFont CzcionkaOkna(int wysokoscPikseli, bool pogrubiona) {
+#ifdef Q_OS_WIN
+  if (qGuiApp && qGuiApp->platformName() == QLatin1String("windows")) {
+    return CzcionkaGdi(wysokoscPikseli, pogrubiona);
+  }
+#endif
   static const bool jestMsSansSerif = ZarejestrujKlon();
   QFont czcionka;
   const bool bezSkali = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;

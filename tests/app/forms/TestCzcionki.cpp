@@ -43,6 +43,34 @@ class TestCzcionki : public QObject {
     }
     if (pogrubiona) QVERIFY(ta.horizontalAdvance(cyfry) > zwykla.horizontalAdvance(cyfry));
   }
+
+  // On the windows platform, through Qt's GDI font database: the text is drawn at the 11 pixels
+  // asked for, not one strike bigger, so the quiz window's labels, laid out for it, hold their
+  // texts whole; the bold counters come in the face asked for, not a fallback.
+  void naEkranieWindows_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("szerokosc");
+    QTest::newRow("tekstdobrze") << QStringLiteral("dobrze") << 32;
+    QTest::newRow("tekstczas") << QStringLiteral("czas") << 22;
+  }
+  void naEkranieWindows() {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+      QSKIP("not on the windows platform");
+    }
+    QFETCH(QString, tekst);
+    QFETCH(int, szerokosc);
+    const QFontInfo zwykla(CzcionkaOkna());
+    QCOMPARE(zwykla.pixelSize(), 11);
+    QVERIFY(!zwykla.bold());
+    const int naEkranie = QFontMetrics(CzcionkaOkna()).horizontalAdvance(tekst);
+    QVERIFY2(naEkranie <= szerokosc, qPrintable(QStringLiteral("%1 px").arg(naEkranie)));
+    const QFont licznik = CzcionkaOkna(16, true);
+    const QFontInfo licznikNaEkranie(licznik);
+    QCOMPARE(licznikNaEkranie.pixelSize(), 16);
+    QVERIFY(licznikNaEkranie.bold());
+    QVERIFY2(licznik.families().contains(licznikNaEkranie.family()),
+             qPrintable(licznikNaEkranie.family()));
+  }
 };
 
 QTEST_MAIN(TestCzcionki)
