@@ -3,6 +3,9 @@
 #                              system's own: Qt's bin (with libjpeg) and the MinGW runtime
 #   wine-run                   in the build folder, the CMAKE_CROSSCOMPILING_EMULATOR: runs a
 #                              program under Wine in a prefix of the build's own, headless
+#   TROFEUSZ_QT_TLUMACZENIE    Qt's Polish texts: the Qt built for Windows has none of its own
+#                              (they are a source package apart), and Debian's file is the same
+#                              on every platform
 find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
 get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(_qt_bin "${_qt_core}" DIRECTORY)
@@ -27,6 +30,14 @@ get_filename_component(_jpeg_dir "${_jpeg_lib}" DIRECTORY)
 get_filename_component(_jpeg_bin "${_jpeg_dir}/../bin" ABSOLUTE)
 list(APPEND TROFEUSZ_WINDOWS_DLL_DIRS "${_jpeg_bin}")
 list(REMOVE_DUPLICATES TROFEUSZ_WINDOWS_DLL_DIRS)
+
+find_file(TROFEUSZ_QT_TLUMACZENIE qtbase_pl.qm PATHS /usr/share/qt6/translations
+          NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH
+          DOC "Qt's Polish texts, from Debian's qt6-translations-l10n")
+if(NOT TROFEUSZ_QT_TLUMACZENIE)
+  message(FATAL_ERROR "Qt's Polish texts are needed: scripts/install-deps installs "
+                      "qt6-translations-l10n")
+endif()
 
 find_program(TROFEUSZ_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib64/wine
              DOC "Wine's 64-bit loader, which runs the Windows programs of the tests")

@@ -1,7 +1,20 @@
 #include "app/startup/TekstyQt.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+QStringList FolderyTlumaczenQt() {
+  return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+}
+
+bool ZaladujPolskieTekstyQt() {
+  for (const QString& katalog : FolderyTlumaczenQt()) {
+    if (ZaladujPolskieTekstyQt(katalog)) return true;
+  }
+  return false;
+}
 
 bool ZaladujPolskieTekstyQt(const QString& katalog) {
   auto* tlumacz = new QTranslator(QCoreApplication::instance());

@@ -13,9 +13,13 @@
 
 namespace {
 
-bool JestPolskieTlumaczenieQt() {
-  return QFileInfo::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                               .filePath(QStringLiteral("qtbase_pl.qm")));
+// Qt's Polish translation where the program looks for it, or nothing.
+QString PolskieTlumaczenieQt() {
+  for (const QString& katalog : FolderyTlumaczenQt()) {
+    const QString plik = QDir(katalog).filePath(QStringLiteral("qtbase_pl.qm"));
+    if (QFileInfo::exists(plik)) return plik;
+  }
+  return {};
 }
 
 // The texts of the scroll bar's context menu, read while it is open.
@@ -44,7 +48,7 @@ class TestTekstowQt : public QObject {
 
  private slots:
   void init() {
-    if (!JestPolskieTlumaczenieQt()) {
+    if (PolskieTlumaczenieQt().isEmpty()) {
       QSKIP("Qt's Polish translation (Debian's qt6-translations-l10n) is not installed");
     }
   }
@@ -105,9 +109,7 @@ class TestTekstowQt : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (!plik.isEmpty()) {
-      QVERIFY(QFile::copy(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                              .filePath(QStringLiteral("qtbase_pl.qm")),
-                          folder.filePath(plik)));
+      QVERIFY(QFile::copy(PolskieTlumaczenieQt(), folder.filePath(plik)));
     }
     QCOMPARE(ZaladujPolskieTekstyQt(folder.path()), zaladowane);
   }
