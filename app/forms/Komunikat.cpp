@@ -13,9 +13,9 @@
 namespace {
 
 // Qt places a box before the window manager has framed it, from a guess at the frame. The box is
-// centred by its frame once it is on the screen, and looked at again for a second after that: on
-// a loaded machine Qt learns the real frame only later, and no event says so. After that second
-// the box stays where it is, so a user's drag is never fought.
+// centred by its frame once it is on the screen, and again if that frame turns out another size
+// within the next second: on a loaded machine Qt learns the real frame only later, and no event
+// says so. A drag leaves the frame's size alone, so a user moving the box is never fought.
 class Wysrodkowanie : public QObject {
  public:
   explicit Wysrodkowanie(QWidget* okno) : QObject(okno), okno_(okno) {
@@ -25,7 +25,7 @@ class Wysrodkowanie : public QObject {
     connect(&ponownie_, &QTimer::timeout, this, [this] {
       if (odPokazania_.elapsed() > CzasUkladania) {
         ponownie_.stop();
-      } else {
+      } else if (okno_->frameGeometry().size() != ramka_) {
         Wysrodkuj();
       }
     });
@@ -48,13 +48,13 @@ class Wysrodkowanie : public QObject {
 
   void Wysrodkuj() {
     const QRect ekran = okno_->screen()->availableGeometry();
-    const QRect ramka = okno_->frameGeometry();
-    const QPoint srodek(ekran.x() + (ekran.width() - ramka.width()) / 2,
-                        ekran.y() + (ekran.height() - ramka.height()) / 2);
-    if (ramka.topLeft() != srodek) okno_->move(srodek);
+    ramka_ = okno_->frameGeometry().size();
+    okno_->move(ekran.x() + (ekran.width() - ramka_.width()) / 2,
+                ekran.y() + (ekran.height() - ramka_.height()) / 2);
   }
 
   QWidget* okno_;
+  QSize ramka_;  // the frame's size when the box was last centred
   QElapsedTimer odPokazania_;
   QTimer ponownie_;
 };
