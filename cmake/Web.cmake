@@ -1,0 +1,18 @@
+# The browser build of the program (included from the top level where EMSCRIPTEN is set, after
+# app/): linked as Qt links its programs for the browser, with the font and Qt's Polish texts
+# compiled in at the paths where the program looks for them, and the site laid out beside it.
+find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
+find_file(TROFEUSZ_CZCIONKA_WINE ms_sans_serif.ttf PATHS /usr/share/wine/fonts
+  NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH DOC "fonts-wine's clone of MS Sans Serif")
+find_file(TROFEUSZ_QT_TLUMACZENIE qtbase_pl.qm PATHS /usr/share/qt6/translations
+  NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH DOC "Qt's Polish texts, from Debian's qt6-translations-l10n")
+if(NOT TROFEUSZ_CZCIONKA_WINE OR NOT TROFEUSZ_QT_TLUMACZENIE)
+  message(FATAL_ERROR "The browser build compiles in fonts-wine's ms_sans_serif.ttf and Qt's "
+                      "qtbase_pl.qm: scripts/install-deps web installs them")
+endif()
+# What Qt's platform calls from JavaScript, and the memory Qt sizes its programs with.
+target_link_options(trofeusz PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16"
+  "SHELL:-s INITIAL_MEMORY=50MB" "SHELL:-s ASYNCIFY"
+  "SHELL:--embed-file ${TROFEUSZ_CZCIONKA_WINE}@/usr/share/wine/fonts/ms_sans_serif.ttf"
+  "SHELL:--embed-file ${TROFEUSZ_QT_TLUMACZENIE}@/translations/qtbase_pl.qm")
+add_subdirectory(packaging/web)
