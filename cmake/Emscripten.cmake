@@ -22,5 +22,8 @@ include("${TROFEUSZ_WEB_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake")
 list(APPEND CMAKE_FIND_ROOT_PATH "${TROFEUSZ_WEB_PREFIX}")
 # C++ as everywhere else: emscripten leaves the catching of exceptions out unless asked, and a
 # throw then ends the program (the question sets' range checks, the event loop's last net).
+# Qt 6.4's link options turn catching off for every program; the setting given last holds, and
+# the standard libraries come last on the link line.
 set(CMAKE_CXX_FLAGS_INIT -fexceptions)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fexceptions)
+set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-s DISABLE_EXCEPTION_CATCHING=0")

@@ -109,16 +109,30 @@ class Obraz:
 class _Cichy(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
+    powoli = False
 
     def log_message(self, *args):
         pass
 
+    def copyfile(self, zrodlo, cel):
+        try:
+            if not (self.powoli and self.path.endswith(".wasm")):
+                return super().copyfile(zrodlo, cel)
+            while kawalek := zrodlo.read(256 * 1024):
+                cel.write(kawalek)
+                cel.flush()
+                time.sleep(0.05)
+        except ConnectionError:
+            pass  # the browser went away mid-file
+
 
 class Serwer:
-    """The site folder over HTTP on 127.0.0.1, on a port the system picks."""
+    """The site folder over HTTP on 127.0.0.1, on a port the system picks; powoli: the .wasm in
+    slices of 256 KiB, 20 a second, so that the page can be seen while it arrives."""
 
-    def __init__(self, folder):
-        obsluga = functools.partial(_Cichy, directory=folder)
+    def __init__(self, folder, powoli=False):
+        obsluga = functools.partial(type("Obsluga", (_Cichy,), {"powoli": powoli}),
+                                    directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), obsluga)
         self.port = self.httpd.server_address[1]
         self.watek = threading.Thread(target=self.httpd.serve_forever, daemon=True)
