@@ -1,7 +1,16 @@
-# The browser build of the program (included from the top level where EMSCRIPTEN is set, after
-# app/): linked as Qt links its programs for the browser, with the font and Qt's Polish texts
-# compiled in at the paths where the program looks for them, and the site laid out beside it.
+# The browser build's programs (included from the top level where EMSCRIPTEN is set, after app/).
+#   trofeusz_web_program(<target>)  links a program as Qt links its own for the browser: the
+#                                   runtime methods Qt's platform calls from JavaScript, and the
+#                                   memory Qt sizes its programs with
+# Trofeusz itself gets the font and Qt's Polish texts compiled in, at the paths where it looks for
+# them, and the site laid out beside it (packaging/web); bench/web the baseline page.
 find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
+
+function(trofeusz_web_program target)
+  target_link_options(${target} PRIVATE
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16" "SHELL:-s INITIAL_MEMORY=50MB")
+endfunction()
+
 find_file(TROFEUSZ_CZCIONKA_WINE ms_sans_serif.ttf PATHS /usr/share/wine/fonts
   NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH DOC "fonts-wine's clone of MS Sans Serif")
 find_file(TROFEUSZ_QT_TLUMACZENIE qtbase_pl.qm PATHS /usr/share/qt6/translations
@@ -10,9 +19,9 @@ if(NOT TROFEUSZ_CZCIONKA_WINE OR NOT TROFEUSZ_QT_TLUMACZENIE)
   message(FATAL_ERROR "The browser build compiles in fonts-wine's ms_sans_serif.ttf and Qt's "
                       "qtbase_pl.qm: scripts/install-deps web installs them")
 endif()
-# What Qt's platform calls from JavaScript, and the memory Qt sizes its programs with.
-target_link_options(trofeusz PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16"
-  "SHELL:-s INITIAL_MEMORY=50MB" "SHELL:-s ASYNCIFY"
+trofeusz_web_program(trofeusz)
+target_link_options(trofeusz PRIVATE "SHELL:-s ASYNCIFY"
   "SHELL:--embed-file ${TROFEUSZ_CZCIONKA_WINE}@/usr/share/wine/fonts/ms_sans_serif.ttf"
   "SHELL:--embed-file ${TROFEUSZ_QT_TLUMACZENIE}@/translations/qtbase_pl.qm")
 add_subdirectory(packaging/web)
+add_subdirectory(bench/web)

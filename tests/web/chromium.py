@@ -48,6 +48,28 @@ def znajdz_chromium():
     return None
 
 
+# Records the time of the first drawing into a WebGL canvas, from the page's start.
+_PIERWSZA_KLATKA = """
+(() => {
+  const zwykly = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...a) {
+    const kontekst = zwykly.apply(this, a);
+    if (kontekst && /webgl/.test(a[0]) && !kontekst.__trofeusz) {
+      kontekst.__trofeusz = true;
+      for (const nazwa of ["drawArrays", "drawElements"]) {
+        const rysuj = kontekst[nazwa].bind(kontekst);
+        kontekst[nazwa] = (...b) => {
+          if (window.__pierwszaKlatka === undefined) window.__pierwszaKlatka = performance.now();
+          return rysuj(...b);
+        };
+      }
+    }
+    return kontekst;
+  };
+})();
+"""
+
+
 class BladPrzegladarki(Exception):
     pass
 
@@ -278,6 +300,20 @@ class Chromium:
     def idz(self, adres, czas=30):
         self.polecenie("Page.navigate", {"url": adres})
         self.czekaj_na("Page.loadEventFired", czas)
+
+    def pierwsza_klatka(self, adres, szerokosc=1024, wysokosc=768, czas=60):
+        """Opens the page in a fresh tab of a viewport this size and returns the milliseconds
+        from the navigation to the first drawing into a WebGL canvas."""
+        self.nowa_karta(_PIERWSZA_KLATKA)
+        self.polecenie("Emulation.setDeviceMetricsOverride", {
+            "width": szerokosc, "height": wysokosc, "deviceScaleFactor": 1, "mobile": False})
+        self.idz(adres)
+        koniec = time.monotonic() + czas
+        while (ms := self.js("window.__pierwszaKlatka")) is None:
+            if time.monotonic() > koniec:
+                raise TimeoutError(f"no frame drawn within {czas} s")
+            self.przetworz_zdarzenia(0.02)
+        return ms
 
     def js(self, wyrazenie, czas=30):
         wynik = self.polecenie("Runtime.evaluate", {"expression": wyrazenie, "returnByValue": True,

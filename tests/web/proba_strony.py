@@ -47,28 +47,6 @@ ODSTEP_KLIKNIEC = 0.55
 
 NAPISY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "napisy.json")
 
-# Records the time of the first drawing into a WebGL canvas, from the page's start.
-PIERWSZA_KLATKA = """
-(() => {
-  const zwykly = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...a) {
-    const kontekst = zwykly.apply(this, a);
-    if (kontekst && /webgl/.test(a[0]) && !kontekst.__trofeusz) {
-      kontekst.__trofeusz = true;
-      for (const nazwa of ["drawArrays", "drawElements"]) {
-        const rysuj = kontekst[nazwa].bind(kontekst);
-        kontekst[nazwa] = (...b) => {
-          if (window.__pierwszaKlatka === undefined) window.__pierwszaKlatka = performance.now();
-          return rysuj(...b);
-        };
-      }
-    }
-    return kontekst;
-  };
-})();
-"""
-
-
 class Blad(AssertionError):
     pass
 
@@ -174,18 +152,13 @@ class Proba:
 
     # --- the parts of the play
     def otworz_strone(self, serwer):
-        self.przegladarka.nowa_karta(PIERWSZA_KLATKA)
-        self.przegladarka.polecenie("Emulation.setDeviceMetricsOverride", {
-            "width": SZEROKOSC, "height": WYSOKOSC, "deviceScaleFactor": 1, "mobile": False})
-        self.przegladarka.idz(serwer.adres("trofeusz.html"))
-        koniec = time.monotonic() + 60
-        while self.przegladarka.js("window.__pierwszaKlatka") is None:
-            self.sprawdz(time.monotonic() < koniec, "no frame drawn within 60 s")
-            self.sprawdz(not self.przegladarka.js("document.getElementById('blad').hidden === "
-                                                 "false"), "the page shows an error")
-            self.przegladarka.przetworz_zdarzenia(0.1)
-        print(f"first frame {self.przegladarka.js('window.__pierwszaKlatka'):.0f} ms after "
-              "navigation")
+        try:
+            ms = self.przegladarka.pierwsza_klatka(serwer.adres("trofeusz.html"))
+        except (TimeoutError, chromium.BladPrzegladarki) as blad:
+            raise Blad(str(blad)) from blad
+        self.sprawdz(not self.przegladarka.js("document.getElementById('blad').hidden === false"),
+                     "the page shows an error")
+        print(f"first frame {ms:.0f} ms after navigation")
 
     def okno_glowne(self):
         poczatek = klient(RAMKA_GLOWNEGO, MENU)
