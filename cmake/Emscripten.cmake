@@ -16,8 +16,11 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TROFEUSZ_WEB_PREFIX)
 # Qt compares the emscripten it was built with to the one found as an SDK there.
 set(ENV{EMSDK} "${TROFEUSZ_WEB_PREFIX}/emsdk")
 set(QT_CHAINLOAD_TOOLCHAIN_FILE /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-# emcmake's own emulator passes node a flag that node 20 removed.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/node CACHE FILEPATH "Runs a program built for node")
+# CTest and the configure checks run a program under node (emcmake's own emulator passes node a
+# flag that node 20 removed); such a program reads and writes the host's files, as a native one
+# would. The programs for the browser turn that off again (trofeusz_web_program in Web.cmake).
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/node ${CMAKE_CURRENT_LIST_DIR}/web-node.js
+    CACHE STRING "Runs a program of the browser build under node")
 include("${TROFEUSZ_WEB_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake")
 list(APPEND CMAKE_FIND_ROOT_PATH "${TROFEUSZ_WEB_PREFIX}")
 # C++ as everywhere else: emscripten leaves the catching of exceptions out unless asked, and a
@@ -25,5 +28,5 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${TROFEUSZ_WEB_PREFIX}")
 # Qt 6.4's link options turn catching off for every program; the setting given last holds, and
 # the standard libraries come last on the link line.
 set(CMAKE_CXX_FLAGS_INIT -fexceptions)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -fexceptions)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -s NODERAWFS=1")
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-s DISABLE_EXCEPTION_CATCHING=0")

@@ -1,14 +1,16 @@
 # The browser build's programs (included from the top level where EMSCRIPTEN is set, after app/).
-#   trofeusz_web_program(<target>)  links a program as Qt links its own for the browser: the
-#                                   runtime methods Qt's platform calls from JavaScript, and the
-#                                   memory Qt sizes its programs with
+#   trofeusz_web_program(<target>)  links a program for the browser, as Qt links its own: the
+#                                   runtime methods Qt's platform calls from JavaScript, the
+#                                   memory Qt sizes its programs with, and the browser's own
+#                                   file system in place of the host's (cmake/Emscripten.cmake)
 # Trofeusz itself gets the font and Qt's Polish texts compiled in, at the paths where it looks for
 # them, and the site laid out beside it (packaging/web); bench/web the baseline page.
 find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
 
 function(trofeusz_web_program target)
   target_link_options(${target} PRIVATE
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16" "SHELL:-s INITIAL_MEMORY=50MB")
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16" "SHELL:-s INITIAL_MEMORY=50MB"
+    "SHELL:-s NODERAWFS=0")
 endfunction()
 
 find_file(TROFEUSZ_CZCIONKA_WINE ms_sans_serif.ttf PATHS /usr/share/wine/fonts
