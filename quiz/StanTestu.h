@@ -43,6 +43,7 @@ class StanTestu {
   void PokazBiezacePytanie();
   void ZakonczProbe();
   void WrocDoStanuPoczatkowego();
+  void WyzerujProbe();  // question 1, no answers, no seconds; the view is not told
   void ZatrzymajZegar();
 
   const ZestawPytan& zestaw_;
