@@ -98,16 +98,6 @@ Ttest::Ttest(const WariantTestu& wariant)
                               {LewePasku[n - 1], 12, 25, 25}, Kolory::clWhite, true);
     pasek_[n - 1]->UstawTekst(QString::number(n));
   }
-  PanelPyt1 = pasek_[0];
-  PanelPyt2 = pasek_[1];
-  PanelPyt3 = pasek_[2];
-  PanelPyt4 = pasek_[3];
-  PanelPyt5 = pasek_[4];
-  PanelPyt6 = pasek_[5];
-  PanelPyt7 = pasek_[6];
-  PanelPyt8 = pasek_[7];
-  PanelPyt9 = pasek_[8];
-  PanelPyt10 = pasek_[9];
   PanelPytanie =
       NowyPanel(k, QStringLiteral("PanelPytanie"),
                 {wariant.PytanieLeft, 168, wariant.PytanieWidth, 41}, Kolory::clCream, true);

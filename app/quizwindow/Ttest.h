@@ -75,21 +75,11 @@ class Ttest : public Formularz, public WidokTestu {
   Panel* PanelZle;
   Przycisk* OdPoczatku;
   Przycisk* ZakonczTest;
-  Panel* PanelPyt1;
-  Panel* PanelPyt2;
-  Panel* PanelPyt3;
-  Panel* PanelPyt4;
-  Panel* PanelPyt5;
-  Panel* PanelPyt6;
-  Panel* PanelPyt7;
-  Panel* PanelPyt8;
-  Panel* PanelPyt9;
-  Panel* PanelPyt10;
+  std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
   Panel* PanelPytanie;
   Panel* PanelSekundy;
   QTimer* Timer1;
 
-  std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
   const ZestawPytan zestaw_;
   StanTestu stan_;
 };
