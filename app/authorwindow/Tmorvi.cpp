@@ -18,8 +18,9 @@ constexpr QSize RozmiarOknaAutora{393, 348};
 // is cut there.
 // Rich text only where the caption holds an access-key mark: elsewhere a plain label draws the
 // same pixels, blanks included, without building a whole text document.
-QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QPoint miejsce, const QString& napis) {
   auto* etykieta = new QLabel(rodzic);
+  etykieta->setObjectName(QLatin1String(nazwa));
   if (napis.contains(u'&')) {
     etykieta->setTextFormat(Qt::RichText);
     etykieta->setText(TekstZKlawiszemDostepu(napis));
@@ -51,17 +52,18 @@ Tmorvi::Tmorvi() : Formularz(RozmiarOknaAutora, QSize(0, 0)) {
 
   QWidget* klient = Klient();
   Label1 = Etykieta(
-      klient, {96, 16},
+      klient, "Label1", {96, 16},
       QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
   Image1 = new Obrazek(QString::fromUtf8(DaneAutora::Zdjecie), klient);
+  Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(136, 48, 113, 129);
   Image1->setAccessibleName(QStringLiteral("Zdjęcie autora"));
-  Label2 = Etykieta(klient, {112, 200},
+  Label2 = Etykieta(klient, "Label2", {112, 200},
                     QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
-  Label3 = Etykieta(klient, {112, 224},
+  Label3 = Etykieta(klient, "Label3", {112, 224},
                     QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
-  Label4 =
-      Etykieta(klient, {109, 255}, QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
-  Label5 = Etykieta(klient, {112, 280}, QString::fromUtf8(DaneAutora::Strona2));
-  Label6 = Etykieta(klient, {112, 304}, QString::fromUtf8(DaneAutora::Strona3));
+  Label4 = Etykieta(klient, "Label4", {109, 255},
+                    QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
+  Label5 = Etykieta(klient, "Label5", {112, 280}, QString::fromUtf8(DaneAutora::Strona2));
+  Label6 = Etykieta(klient, "Label6", {112, 304}, QString::fromUtf8(DaneAutora::Strona3));
 }

@@ -424,8 +424,9 @@ class TestDostepnosci : public QObject {
     QCOMPARE(Dostep(&okno)->role(), QAccessible::Window);
     QCOMPARE(Nazwa(&okno), QStringLiteral("Autor programu"));
     QStringList widoczne;
-    for (QLabel* l :
-         {okno.Label1, okno.Label2, okno.Label3, okno.Label4, okno.Label5, okno.Label6}) {
+    for (QLabel* l : {Kontrolka<QLabel>(okno, "Label1"), Kontrolka<QLabel>(okno, "Label2"),
+                      Kontrolka<QLabel>(okno, "Label3"), Kontrolka<QLabel>(okno, "Label4"),
+                      Kontrolka<QLabel>(okno, "Label5"), Kontrolka<QLabel>(okno, "Label6")}) {
       QTextDocument dokument;
       if (l->textFormat() == Qt::RichText) {
         dokument.setHtml(l->text());
