@@ -4,6 +4,7 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/KlawiszDostepu.h"
+#include "app/authorwindow/UkladAutora.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
@@ -11,8 +12,6 @@
 Tmorvi* morvi = nullptr;
 
 namespace {
-
-constexpr QSize RozmiarOknaAutora{393, 348};
 
 // Labels size themselves to their one line of text; a long one runs past the window's edge and
 // is cut there.
@@ -40,30 +39,30 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QPoint miejsce, const QStri
 
 }  // namespace
 
-Tmorvi::Tmorvi() : Formularz(RozmiarOknaAutora, QSize(0, 0)) {
+Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
   setWindowTitle(QStringLiteral("Autor programu"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(RozmiarOknaAutora);
+  setFixedSize(UkladAutora::Rozmiar);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Kolory::clCream);
   setPalette(paleta);
-  move(221, 132);
+  move(UkladAutora::PierwszaPozycja);
 
   QWidget* klient = Klient();
   Label1 = Etykieta(
-      klient, "Label1", {96, 16},
+      klient, "Label1", UkladAutora::Label1,
       QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
   Image1 = new Obrazek(QString::fromUtf8(DaneAutora::Zdjecie), klient);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(136, 48, 113, 129);
+  Image1->setGeometry(UkladAutora::Image1);
   Image1->setAccessibleName(QStringLiteral("Zdjęcie autora"));
-  Label2 = Etykieta(klient, "Label2", {112, 200},
+  Label2 = Etykieta(klient, "Label2", UkladAutora::Label2,
                     QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
-  Label3 = Etykieta(klient, "Label3", {112, 224},
+  Label3 = Etykieta(klient, "Label3", UkladAutora::Label3,
                     QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
-  Label4 = Etykieta(klient, "Label4", {109, 255},
+  Label4 = Etykieta(klient, "Label4", UkladAutora::Label4,
                     QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
-  Label5 = Etykieta(klient, "Label5", {112, 280}, QString::fromUtf8(DaneAutora::Strona2));
-  Label6 = Etykieta(klient, "Label6", {112, 304}, QString::fromUtf8(DaneAutora::Strona3));
+  Label5 = Etykieta(klient, "Label5", UkladAutora::Label5, QString::fromUtf8(DaneAutora::Strona2));
+  Label6 = Etykieta(klient, "Label6", UkladAutora::Label6, QString::fromUtf8(DaneAutora::Strona3));
 }

@@ -9,3 +9,10 @@ Przycisk::Przycisk(const QString& napis, QWidget* rodzic) : QPushButton(napis, r
   setAutoDefault(true);
   setDefault(false);
 }
+
+Przycisk* NowyPrzycisk(QWidget* rodzic, const char* nazwa, const QString& napis, QRect miejsce) {
+  auto* przycisk = new Przycisk(napis, rodzic);
+  przycisk->setObjectName(QLatin1String(nazwa));
+  przycisk->setGeometry(miejsce);
+  return przycisk;
+}

@@ -27,7 +27,7 @@ class TestBuforow : public QObject {
 
   // Opened again soon after a close, a window still has its buffer.
   void otwartyZarazMaSwojBufor() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     Pokaz(&okno);
     const QSize pelny = okno.backingStore()->size();
     okno.close();
@@ -43,7 +43,7 @@ class TestBuforow : public QObject {
 
   void ukrytyOddajeBuforIPokazujeToSamo() {
     QFETCH(int, odpowiedzi);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     Pokaz(&okno);
     for (int i = 0; i < odpowiedzi; ++i) {
       QTest::mouseClick(okno.findChild<Panel*>(QStringLiteral("PanelOdpowiedz2")), Qt::LeftButton);

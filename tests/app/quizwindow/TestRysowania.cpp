@@ -78,8 +78,9 @@ class TestRysowania : public QObject {
     }
 #ifdef Q_OS_WIN
     if (Skala() != QLatin1String("1")) {
-      QSKIP("at this scale all text is antialiased, and Qt for Windows blends its edges with the "
-            "FreeType it bundles, not Debian's: the fingerprints are the Linux ones");
+      QSKIP(
+          "at this scale all text is antialiased, and Qt for Windows blends its edges with the "
+          "FreeType it bundles, not Debian's: the fingerprints are the Linux ones");
     }
 #endif
     if (czcionki != Czcionki()) {
@@ -91,13 +92,14 @@ class TestRysowania : public QObject {
 
   void pytaniaIPodswietlenie_data() {
     QTest::addColumn<int>("wariant");
-    for (int i = 0; i < LiczbaZestawow; ++i) QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
+    for (int i = 0; i < LiczbaZestawow; ++i)
+      QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
   }
 
   // Question 1 to 10, each answered with answer 1, so that counters and strip fill in too.
   void pytaniaIPodswietlenie() {
     QFETCH(int, wariant);
-    Ttest okno(WariantyTestu[wariant]);
+    Ttest okno(Kategorie[wariant]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Panel* const odpowiedz1 = Kontrolka<Panel>(okno, QStringLiteral("PanelOdpowiedz1"));

@@ -210,11 +210,11 @@ class TestMotywow : public QObject {
     auto przywroc = qScopeGuard([&] { QApplication::setPalette(domyslna); });
     if (!poUtworzeniu) QApplication::setPalette(paleta);
 
-    Ttest test(WariantyTestu[0]);
+    Ttest test(Kategorie[0]);
     Tmorvi morvi;
     test.show();
     QVERIFY(QTest::qWaitForWindowExposed(&test));
-    RozegrajDwaPytania(test, WariantyTestu[0].ZaladujZestaw());
+    RozegrajDwaPytania(test, Kategorie[0].Zaladuj());
     if (poUtworzeniu) QApplication::setPalette(paleta);
     // The palette reaches open windows from the event loop.
     QTRY_COMPARE(test.palette().color(QPalette::WindowText), paleta.color(QPalette::WindowText));
@@ -294,8 +294,9 @@ class TestMotywow : public QObject {
     }
 #ifdef Q_OS_WIN
     if (okno.startsWith(QLatin1String("test")) && okno != QLatin1String("testy")) {
-      QSKIP("the quiz window's bold counters are antialiased, and Qt for Windows blends their "
-            "edges with the FreeType it bundles, not Debian's: the references are the Linux ones");
+      QSKIP(
+          "the quiz window's bold counters are antialiased, and Qt for Windows blends their "
+          "edges with the FreeType it bundles, not Debian's: the references are the Linux ones");
     }
 #endif
     QImage obraz;
@@ -310,12 +311,12 @@ class TestMotywow : public QObject {
       obraz = Zrzut(&morvi);
     } else {
       const int n = okno.mid(4, 1).toInt();
-      const WariantTestu& wariant = WariantyTestu.at(static_cast<std::size_t>(n - 1));
-      Ttest test(wariant);
+      const Kategoria& kategoria = Kategorie.at(static_cast<std::size_t>(n - 1));
+      Ttest test(kategoria);
       if (okno.endsWith(QLatin1String("in play"))) {
         test.show();
         QVERIFY(QTest::qWaitForWindowExposed(&test));
-        RozegrajDwaPytania(test, wariant.ZaladujZestaw());
+        RozegrajDwaPytania(test, kategoria.Zaladuj());
       }
       obraz = Zrzut(&test);
     }
