@@ -12,10 +12,10 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/UkladAutora.h"
-#include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
 #include "app/mainwindow/UkladGlownego.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "app/quizwindow/UkladTestu.h"
 #include "quiz/ZestawyPytan.h"
 

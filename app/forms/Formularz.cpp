@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
+#include "app/platforma/CzcionkaOkna.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/forms/Przycisk.h"
 
-#include "app/forms/Czcionka.h"
+#include "app/platforma/CzcionkaOkna.h"
 
 Przycisk::Przycisk(const QString& napis, QWidget* rodzic) : QPushButton(napis, rodzic) {
   setCursor(Qt::PointingHandCursor);

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "app/quizwindow/UkladTestu.h"
 
 Ttest* test = nullptr;

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "app/quizwindow/Ttest.h"
 #include "tests/app/Pomocnicze.h"
 

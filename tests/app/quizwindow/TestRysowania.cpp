@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "Obserwator.h"
-#include "app/forms/Czcionka.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "quiz/ZestawyPytan.h"
 
 namespace {

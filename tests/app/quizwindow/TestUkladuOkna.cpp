@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "Obserwator.h"
-#include "app/forms/Czcionka.h"
 #include "app/forms/Przycisk.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "tests/fakty/Uklad.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/Tmorvi.h"
-#include "app/forms/Czcionka.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Panel.h"
 #include "app/mainwindow/Ttesty.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "app/quizwindow/Ttest.h"
 
 namespace {
