@@ -1,6 +1,5 @@
 #include "app/mainwindow/Ttesty.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -10,6 +9,7 @@
 #include "app/forms/Przycisk.h"
 #include "app/mainwindow/UkladGlownego.h"
 #include "app/pictures/Obrazek.h"
+#include "app/platforma/PaletaSystemu.h"
 #include "quiz/ZestawyPytan.h"
 
 Ttesty* testy = nullptr;
@@ -40,13 +40,8 @@ Ttesty::Ttesty() : Formularz(UkladGlownego::Klient, UkladGlownego::ZasiegKontrol
   Autor1->setObjectName(QStringLiteral("Autor1"));
   program2 = MainMenu1->addAction(QStringLiteral("&Program"));
   program2->setObjectName(QStringLiteral("program2"));
-  // The menu bar keeps the system's menu colours. A child inherits every palette role its parent
-  // set, and the window set its Window role to clMoneyGreen: only a role set on the menu bar
-  // itself, even to the value it already has, stops that, so without this line the menu bar
-  // would be drawn green.
-  QPalette systemowa = QApplication::palette(MainMenu1);
-  systemowa.setColor(QPalette::Window, systemowa.color(QPalette::Window));
-  MainMenu1->setPalette(systemowa);
+  // The menu bar keeps the system's menu colours, not the window's clMoneyGreen.
+  ZachowajKolorySystemu(MainMenu1);
   UstawRozmiarKlienta(UkladGlownego::Klient);
 
   QWidget* klient = Klient();

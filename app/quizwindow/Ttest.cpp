@@ -9,6 +9,7 @@
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/ZegarSystemu.h"
 #include "app/quizwindow/UkladTestu.h"
 
 Ttest* test = nullptr;
@@ -187,11 +188,7 @@ bool Ttest::UstawZegar(bool wlaczony) {
     Timer1->stop();
     return true;
   }
-  Timer1->start();
-  // A timer that the system refused has no id, though Qt 6.4 still calls it active; stopping it
-  // leaves it inactive for every version.
-  if (Timer1->timerId() > 0) return true;
-  Timer1->stop();
+  if (UruchomZegar(Timer1)) return true;
   PokazWiadomosc(QStringLiteral("Not enough timers available"));
   return false;
 }
