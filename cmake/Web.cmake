@@ -22,7 +22,7 @@ if(NOT TROFEUSZ_CZCIONKA_WINE OR NOT TROFEUSZ_QT_TLUMACZENIE)
                       "qtbase_pl.qm: scripts/install-deps web installs them")
 endif()
 trofeusz_web_program(trofeusz)
-target_link_options(trofeusz PRIVATE "SHELL:-s ASYNCIFY"
+target_link_options(trofeusz PRIVATE
   "SHELL:--embed-file ${TROFEUSZ_CZCIONKA_WINE}@/usr/share/wine/fonts/ms_sans_serif.ttf"
   "SHELL:--embed-file ${TROFEUSZ_QT_TLUMACZENIE}@/translations/qtbase_pl.qm")
 add_subdirectory(packaging/web)

@@ -11,6 +11,7 @@
 #include "app/forms/Kolory.h"
 #include "app/platforma/CzcionkaOkna.h"
 #include "app/platforma/OgloszenieTytulu.h"
+#include "app/platforma/PetleZagniezdzone.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
 namespace {
@@ -124,6 +125,7 @@ void Formularz::ShowModal() {
   show();
   raise();
   activateWindow();
+  if constexpr (!PetleZagniezdzone) return;  // the main loop goes on; the window is modal anyway
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);

@@ -4,20 +4,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/platforma/KomunikatNaWierzchu.h"
+#include "app/platforma/PetleZagniezdzone.h"
+#include "app/platforma/PowrotFokusu.h"
 #include "app/platforma/Przynaleznosc.h"
 #include "app/platforma/WysrodkowanieRamki.h"
 
-void PokazWiadomosc(const QString& tekst, QWidget* nad) {
-  QMessageBox okno(QMessageBox::NoIcon, QCoreApplication::applicationName(), tekst);
+void PokazWiadomosc(const QString& tekst, QWidget* nad, std::function<void()> poZamknieciu) {
+  auto* okno = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), tekst);
+  okno->setAttribute(Qt::WA_DeleteOnClose);
   // Shown as it is written, even where it looks like markup.
-  okno.setTextFormat(Qt::PlainText);
-  QPushButton* ok = okno.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  okno.setDefaultButton(ok);
-  okno.setEscapeButton(ok);
-  okno.setWindowModality(Qt::ApplicationModal);
+  okno->setTextFormat(Qt::PlainText);
+  QPushButton* ok = okno->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  okno->setDefaultButton(ok);
+  okno->setEscapeButton(ok);
+  okno->setWindowModality(Qt::ApplicationModal);
   if (!nad) nad = QApplication::activeModalWidget();
   if (!nad) nad = QApplication::activeWindow();
-  if (nad) NalezyDo(&okno, nad->window());
-  WysrodkujWedlugRamki(&okno);
-  okno.exec();
+  if (nad) {
+    NalezyDo(okno, nad->window());
+    OddawajFokus(okno, nad->window());
+  }
+  WysrodkujWedlugRamki(okno);
+  NaWierzchPrzyPokazaniu(okno);
+  PokazModalnie(okno, std::move(poZamknieciu));
 }

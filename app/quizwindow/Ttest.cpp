@@ -199,8 +199,8 @@ void Ttest::PrzywrocOdpowiedzi() {
   PanelOdpowiedz3->UstawKolor(Kolory::clSkyBlue);
 }
 
-void Ttest::PokazKomunikat(const std::string& tekst) {
-  PokazWiadomosc(QString::fromStdString(tekst));
+void Ttest::PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) {
+  PokazWiadomosc(QString::fromStdString(tekst), this, std::move(poZamknieciu));
 }
 
 // The rules finish the running operation first; only then does the window close and run

@@ -132,9 +132,20 @@ class _Cichy(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
     powoli = False
+    dodatkowe = {}
 
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        tresc = self.dodatkowe.get(self.path.split("?")[0])
+        if tresc is None:
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(tresc)))
+        self.end_headers()
+        self.wfile.write(tresc)
 
     def copyfile(self, zrodlo, cel):
         try:
@@ -150,11 +161,13 @@ class _Cichy(http.server.SimpleHTTPRequestHandler):
 
 class Serwer:
     """The site folder over HTTP on 127.0.0.1, on a port the system picks; powoli: the .wasm in
-    slices of 256 KiB, 20 a second, so that the page can be seen while it arrives."""
+    slices of 256 KiB, 20 a second, so that the page can be seen while it arrives; dodatkowe:
+    pages of its own, {"/path": bytes}."""
 
-    def __init__(self, folder, powoli=False):
-        obsluga = functools.partial(type("Obsluga", (_Cichy,), {"powoli": powoli}),
-                                    directory=folder)
+    def __init__(self, folder, powoli=False, dodatkowe=None):
+        obsluga = functools.partial(
+            type("Obsluga", (_Cichy,), {"powoli": powoli, "dodatkowe": dodatkowe or {}}),
+            directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), obsluga)
         self.port = self.httpd.server_address[1]
         self.watek = threading.Thread(target=self.httpd.serve_forever, daemon=True)

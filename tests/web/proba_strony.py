@@ -106,8 +106,14 @@ class Proba:
     def sprawdz(self, warunek, opis):
         self.sprawdzenia += 1
         if not warunek:
-            self.obraz("blad")
-            raise Blad(opis)
+            self.niepowodzenie(opis)
+
+    def niepowodzenie(self, opis):
+        """Fails with what the page's console last said (the program's own warnings and crash)."""
+        self.obraz("blad")
+        self.przegladarka.przetworz_zdarzenia(0.2)
+        konsola = "".join(f"\n  console: {w}" for w in self.przegladarka.konsola[-8:])
+        raise Blad(opis + konsola)
 
     def kolor_wnetrza(self, obraz, prostokat, barwa, opis):
         """The whole inside of a control (bevels and text aside) in the colour of the facts."""
@@ -137,8 +143,7 @@ class Proba:
             if warunek(obraz):
                 return obraz
             if time.monotonic() > koniec:
-                self.obraz("blad")
-                raise Blad(f"{opis} did not happen within {czas} s")
+                self.niepowodzenie(f"{opis} did not happen within {czas} s")
             self.przegladarka.przetworz_zdarzenia(0.1)
 
     # --- doing
