@@ -6,6 +6,9 @@
 # Trofeusz itself gets the font and Qt's Polish texts compiled in, at the paths where it looks for
 # them, and the site laid out beside it (packaging/web); bench/web the baseline page.
 find_package(Qt6 6.2 REQUIRED COMPONENTS Core)
+# Runs a window test in headless Chromium (its CROSSCOMPILING_EMULATOR; tests/app/CMakeLists.txt).
+find_program(TROFEUSZ_PYTHON3 python3 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(TROFEUSZ_W_PRZEGLADARCE ${TROFEUSZ_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/web/w-przegladarce.py)
 
 function(trofeusz_web_program target)
   target_link_options(${target} PRIVATE
