@@ -23,6 +23,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,12 +68,14 @@ struct Okno {
   Region pokryte = nullptr;          // the union of what was drawn
   std::int64_t ostatnie = 0;         // when the last drawing into it was seen; 0: none yet
   long long wypchniete = 0;          // pixels drawn, every rectangle counted as sent
+  long long prostokaty = 0;          // the rectangles they came in
   std::vector<Prostokat> pominiete;  // drawing wholly inside these is left out (a running clock)
   void Wyczysc() {
     if (pokryte) XDestroyRegion(pokryte);
     pokryte = XCreateRegion();
     ostatnie = 0;
     wypchniete = 0;
+    prostokaty = 0;
   }
 };
 
@@ -197,6 +200,7 @@ class Ekran {
       XRectangle kopia = r;
       XUnionRectWithRegion(&kopia, o->pokryte, o->pokryte);
       o->wypchniete += static_cast<long long>(r.width) * r.height;
+      ++o->prostokaty;
       o->ostatnie = teraz_;
       return;
     }
@@ -331,6 +335,15 @@ void Zakoncz(Ekran& ekran, pid_t pid) {
   ekran.Zapomnij(pid);
 }
 
+// The CPU time that process pid has used so far, all its threads together, in ns; a figure that
+// another program's load on the machine stretches far less than the wall clock.
+double CzasProcesoraNs(pid_t pid) {
+  clockid_t zegar;
+  timespec t{};
+  if (clock_getcpuclockid(pid, &zegar) != 0 || clock_gettime(zegar, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
 // The peak of the resident set so far, from the kernel; 0 where it cannot be read.
 double SzczytRssKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -363,14 +376,15 @@ Window CzekajNaOkno(Ekran& ekran, pid_t pid, std::int64_t cisza,
 }
 
 struct Start {
-  double czasNs, szczytKib;
+  double czasNs, szczytKib, procesorNs;
 };
 
 Start Wystartuj(Ekran& ekran, const std::vector<std::string>& polecenie) {
   const std::int64_t t0 = TerazNs();
   const pid_t pid = Uruchom(polecenie);
   const Window w = CzekajNaOkno(ekran, pid, CiszaStartu);
-  const Start wynik{static_cast<double>(ekran.Znajdz(w)->ostatnie - t0), SzczytRssKib(pid)};
+  const Start wynik{static_cast<double>(ekran.Znajdz(w)->ostatnie - t0), SzczytRssKib(pid),
+                    CzasProcesoraNs(pid)};
   Zakoncz(ekran, pid);
   return wynik;
 }
@@ -378,7 +392,7 @@ Start Wystartuj(Ekran& ekran, const std::vector<std::string>& polecenie) {
 int Starty(int proby, const std::string& etykieta, const std::vector<std::string>& programy) {
   Ekran ekran;
   const std::size_t ile = programy.size();
-  std::vector<std::vector<double>> czas(ile), szczyt(ile);
+  std::vector<std::vector<double>> czas(ile), szczyt(ile), procesor(ile);
   for (int i = 0; i < 2; ++i) {
     for (const std::string& p : programy) Wystartuj(ekran, {p});
   }
@@ -388,6 +402,7 @@ int Starty(int proby, const std::string& etykieta, const std::vector<std::string
       const Start s = Wystartuj(ekran, {programy[j]});
       czas[j].push_back(s.czasNs);
       szczyt[j].push_back(s.szczytKib);
+      procesor[j].push_back(s.procesorNs);
     }
   }
   const std::string n = " (" + etykieta + ", black-box, " + std::to_string(proby) + " runs each)";
@@ -397,6 +412,8 @@ int Starty(int proby, const std::string& etykieta, const std::vector<std::string
                Stosunki(czas[0], czas[1]), 1.10);
   WypiszWiersz("peak RSS (VmHWM) at that moment vs floor" + n, m(szczyt[0]), m(szczyt[1]),
                Stosunki(szczyt[0], szczyt[1]), 1.06);
+  WypiszWiersz("CPU time of the process until then vs floor" + n, t(procesor[0]), t(procesor[1]),
+               Stosunki(procesor[0], procesor[1]), 0);
   if (ile > 2) {
     WypiszWiersz("start-up, exec to main window fully painted vs KWordQuiz" + n, t(czas[0]),
                  t(czas[2]), Stosunki(czas[0], czas[2]), 0);
@@ -455,14 +472,15 @@ void DokonczProbe(Ekran& ekran, Quiz& q) {
 
 struct Odpowiedz {
   double czasNs;
-  double wypchniete, zmienione;
+  double wypchniete, zmienione, prostokaty;
+  double procesorNs;  // the program's, from the release until it has been idle a while
 };
 
 // One answer on the panel or button at (x, y) of w: the window is first made active with a click
 // on its bare surface and the pointer brought over the target, each left to settle, so that
 // neither activation nor hover falls into the measured repaint. The button goes down untimed;
 // the release is the moment measured from.
-Odpowiedz Odpowiedz1(Ekran& ekran, Window w, int x, int y) {
+Odpowiedz Odpowiedz1(Ekran& ekran, pid_t pid, Window w, int x, int y) {
   Kliknij(ekran, w, PustyX, PustyY);
   ekran.CzekajNaCisze(w, CiszaKroku);
   ekran.Ruch(w, x, y);
@@ -472,11 +490,13 @@ Odpowiedz Odpowiedz1(Ekran& ekran, Window w, int x, int y) {
   const std::vector<std::uint32_t> przed = ekran.Piksele(w);
   Okno* o = ekran.Znajdz(w);
   o->Wyczysc();
+  const double procesor0 = CzasProcesoraNs(pid);
   const std::int64_t t0 = TerazNs();
   ekran.Przycisk(false);
   const bool narysowane =
       ekran.Czekaj([&] { return o->ostatnie && TerazNs() - o->ostatnie >= CiszaKroku; }, Limit);
   if (!narysowane) Przerwij("an answer drew nothing");
+  const double procesor = CzasProcesoraNs(pid) - procesor0;
   const std::vector<std::uint32_t> po = ekran.Piksele(w);
   long long zmienione = 0;
   for (std::size_t i = 0; i < przed.size() && i < po.size(); ++i) {
@@ -487,7 +507,7 @@ Odpowiedz Odpowiedz1(Ekran& ekran, Window w, int x, int y) {
     if (!pominiety && przed[i] != po[i]) ++zmienione;
   }
   return {static_cast<double>(o->ostatnie - t0), static_cast<double>(o->wypchniete),
-          static_cast<double>(zmienione)};
+          static_cast<double>(zmienione), static_cast<double>(o->prostokaty), procesor};
 }
 
 Quiz UruchomQuiz(Ekran& ekran, const std::string& nasz) {
@@ -502,7 +522,7 @@ Odpowiedz OdpowiedzQuizu(Ekran& ekran, Quiz& q) {
   if (q.odpowiedziWProbie == 9) DokonczProbe(ekran, q);
   const int panel = q.odpowiedziWProbie % 3;
   ++q.odpowiedziWProbie;
-  return Odpowiedz1(ekran, q.okno, OdpowiedzX, OdpowiedzY[panel]);
+  return Odpowiedz1(ekran, q.pid, q.okno, OdpowiedzX, OdpowiedzY[panel]);
 }
 
 int Odpowiedzi(int proby, const std::string& nasz, const std::string& podloga) {
@@ -511,12 +531,13 @@ int Odpowiedzi(int proby, const std::string& nasz, const std::string& podloga) {
   // The floor's window stands beside the quiz window, its button where "Od Początku" is.
   const pid_t pp = Uruchom({podloga, "800", "106"});
   const Window wp = CzekajNaOkno(ekran, pp, CiszaKroku);
-  const auto podlogaOdpowiedz = [&] { return Odpowiedz1(ekran, wp, 488 + 40, 256 + 12); };
+  const auto podlogaOdpowiedz = [&] { return Odpowiedz1(ekran, pp, wp, 488 + 40, 256 + 12); };
   for (int i = 0; i < 4; ++i) {
     OdpowiedzQuizu(ekran, q);
     podlogaOdpowiedz();
   }
-  std::vector<double> tn, tp, wypchniete, zmienione, wypchnietePodlogi;
+  std::vector<double> tn, tp, wypchniete, zmienione, wypchnietePodlogi, prostokaty,
+      prostokatyPodlogi, cn, cp;
   for (int i = 0; i < proby; ++i) {
     Odpowiedz a{}, b{};
     if (NaszPierwszy(i)) {
@@ -531,6 +552,10 @@ int Odpowiedzi(int proby, const std::string& nasz, const std::string& podloga) {
     wypchniete.push_back(a.wypchniete);
     zmienione.push_back(a.zmienione);
     wypchnietePodlogi.push_back(b.wypchniete);
+    prostokaty.push_back(a.prostokaty);
+    prostokatyPodlogi.push_back(b.prostokaty);
+    cn.push_back(a.procesorNs);
+    cp.push_back(b.procesorNs);
   }
   Zakoncz(ekran, pp);
   Zakoncz(ekran, q.pid);
@@ -540,10 +565,17 @@ int Odpowiedzi(int proby, const std::string& nasz, const std::string& podloga) {
   };
   WypiszWiersz("answer latency, XTest release to next question on screen vs floor" + n,
                CzasCzytelny(Mediana(tn)), CzasCzytelny(Mediana(tp)), Stosunki(tn, tp), 1.05);
+  WypiszWiersz("CPU time of the program per answer vs floor" + n, CzasCzytelny(Mediana(cn)),
+               CzasCzytelny(Mediana(cp)), Stosunki(cn, cp), 0);
   WypiszWiersz("pixels pushed per answer vs pixels that change" + n, px(wypchniete), px(zmienione),
                Stosunki(wypchniete, zmienione), 3.0);
   WypiszWiersz("pixels pushed per answer vs the floor's" + n, px(wypchniete), px(wypchnietePodlogi),
                Stosunki(wypchniete, wypchnietePodlogi), 0);
+  const auto ile = [](const std::vector<double>& v) {
+    return std::to_string(static_cast<long long>(Mediana(v)));
+  };
+  WypiszWiersz("rectangles pushed per answer vs the floor's" + n, ile(prostokaty),
+               ile(prostokatyPodlogi), Stosunki(prostokaty, prostokatyPodlogi), 0);
   return 0;
 }
 
