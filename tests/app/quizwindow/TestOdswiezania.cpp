@@ -82,7 +82,7 @@ class TestOdswiezania : public QObject {
 
   void ekranPoOdpowiedziJakCalyOdNowa() {
     QFETCH(int, zestaw);
-    Ttest okno(WariantyTestu[static_cast<std::size_t>(zestaw - 1)]);
+    Ttest okno(Kategorie[static_cast<std::size_t>(zestaw - 1)]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Odswiez();
