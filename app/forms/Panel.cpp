@@ -153,7 +153,7 @@ QRegion Panel::Roznica(Linia& z, const QString& tekstZ, Linia& na, const QString
       dol[x] = std::max(dol[x], y);
     }
   }
-  constexpr int Przerwa = 3;  // unchanged columns that still join two runs, in device pixels
+  constexpr int Przerwa = 8;  // unchanged columns that still join two runs, in device pixels
   QRegion wynik;
   for (int x = 0; x < szerokosc;) {
     if (dol[x] < 0) {
