@@ -145,7 +145,10 @@ void Ttest::Odpowiedz(int odpowiedz) {
   stan_.WybierzOdpowiedz(odpowiedz);
   odpowiada_ = false;
   if (naglowek_.isNull()) return;
-  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  // Sent, not taken from the queue: sendPostedEvents would put whatever the repaint posts behind
+  // the next texts' layouts, queued at low priority.
+  QEvent odswiez(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &odswiez);
   setWindowTitle(std::exchange(naglowek_, QString()));
 }
 void Ttest::OdPoczatkuClick() { stan_.ZacznijOdPoczatku(); }
