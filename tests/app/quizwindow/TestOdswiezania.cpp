@@ -86,6 +86,8 @@ class TestOdswiezania : public QObject {
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Odswiez();
+    if (Ekran(&okno).isNull())
+      QSKIP("the window's backing store is not a picture on this platform");
     const auto sprawdz = [&](const QString& krok) {
       Odswiez();
       const QImage ekran = Ekran(&okno), odNowa = CaloscOdNowa(&okno);
