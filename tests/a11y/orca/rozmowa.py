@@ -23,6 +23,10 @@ from dataclasses import dataclass, field
 CZAS_KROKU = 10  # seconds for Orca to say what a step must bring
 CZAS_STARTU = 60  # seconds for the bus, Orca and the program to come up
 CISZA = 2.5  # seconds of a quiet step, the seconds counter ticking meanwhile
+# Orca's own PID namespace (see Sesja.uruchom_orke); the wrapper has checked that it can be had.
+ODDZIELNIE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+if os.geteuid() != 0:
+    ODDZIELNIE[1:1] = ["--user", "--map-root-user"]
 MOWA = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?\s*$")
 
 
@@ -31,8 +35,11 @@ class Krok:
     opis: str
     klawisze: list = field(default_factory=list)
     slowa: list = field(default_factory=list)  # said in this order, each within one utterance
+    takze: list = field(default_factory=list)  # also said, before, between or after those
     nie: list = field(default_factory=list)  # patterns no utterance of the step may match
     cisza: bool = False  # nothing at all is said for CISZA seconds
+    akcja: object = None  # done with the session before the keys: start or stop Orca
+    potem: object = None  # done with the session after the keys: a check of the tree
 
 
 # Boxing, question by question: the text, the three answers and the number of the right one.
@@ -103,23 +110,29 @@ def autor():
 def scenariusz_proba():
     """Both ends of an attempt, then the author window and the note, all by keyboard."""
     imie, adres, email, strona1, strona2, strona3 = autor()
-    otwarcie = ["Boks . Pytanie1/10 ramka", "ring przycisk"] + pytanie(1)
+    # The caption, the question with its answers; and the answer that has the focus, which Orca
+    # says as the window becomes active, before or after the question.
+    otwarcie = ["Boks . Pytanie1/10 ramka"] + pytanie(1)
     kroki = [
-        Krok("the main window", [], ["Trofeusz ramka", "Koniec Programu przycisk"]),
+        Krok("Orca starts", akcja=Sesja.uruchom_orke),
+        Krok("then the program: the main window", [], ["Trofeusz ramka", "Koniec Programu przycisk"],
+             akcja=lambda sesja: sesja.uruchom([sesja.program])),
         Krok("Tab to BOKS", ["Tab"], ["BOKS przycisk"]),
-        Krok("Space opens the boxing quiz", ["space"], otwarcie),
+        Krok("Space opens the boxing quiz", ["space"], otwarcie, ["ring przycisk"]),
         Krok("Tab reaches the answers", ["Tab"], ["mata przycisk"]),
         Krok("and back", ["shift+Tab"], ["ring przycisk"]),
     ]
-    # One wrong answer: the attempt fails, and the window starts it again at question 1.
-    kroki += proba([2, 2, 3, 2, 1, 2, 1, 3, 2, 1])
-    # After question 2, with the focus on answer 2 and the clock running.
-    kroki[7:7] = [Krok("the seconds counter keeps quiet", cisza=True),
-                  Krok("the arrows reach it on request", ["Left", "Left"],
-                       ["Dervillo przycisk", "czas "]),
-                  Krok("and come back to answer 2", ["Right", "Right"], ["Pomastel przycisk"])]
-    kroki.append(Krok("Enter dismisses the box: question 1 again", ["Return"],
-                      ["Boks . Pytanie1/10 ramka", "ring przycisk"] + pytanie(1)))
+    # One wrong answer: the attempt fails, and the window starts it again at question 1. After
+    # question 2, with the focus on answer 2 and the clock running, the seconds are asked for.
+    nieudana = proba([2, 2, 3, 2, 1, 2, 1, 3, 2, 1])
+    kroki += nieudana[:2] + [
+        Krok("the seconds counter keeps quiet", cisza=True),
+        Krok("the arrows reach it on request", ["Left", "Left"], ["Dervillo przycisk", "czas "],
+             nie=[r"czas czas"]),
+        Krok("and come back to answer 2", ["Right", "Right"], ["Pomastel przycisk"]),
+    ] + nieudana[2:]
+    kroki.append(Krok("Enter dismisses the box: question 1 again", ["Return"], otwarcie,
+                      ["ring przycisk"]))
     # Ten right answers: the window closes, and the focus is back on the category button.
     kroki += proba([1, 2, 3, 2, 1, 2, 1, 3, 2, 1])
     kroki += [
@@ -136,7 +149,99 @@ def scenariusz_proba():
     return kroki
 
 
-SCENARIUSZE = {"proba": scenariusz_proba}
+def scenariusz_pozniej():
+    """Orca started after the program, stopped, and started again: the program serves a screen
+    reader exactly while one runs. The program starts on a desktop whose accessibility bus is
+    enabled, as Orca leaves it once it has run there; before Orca, and after it, the quiz window
+    is as a mouse user knows it, read from the accessibility tree."""
+    return [
+        Krok("the program, with no screen reader yet", akcja=uruchom_program_bez_orki),
+        Krok("Tab and Space open BOKS", ["Tab", "space"],
+             potem=lambda s: czekaj_na(lambda: bez_czytnika(stan_quizu()), "the laid-out quiz")),
+        Krok("Alt+F4 closes it", ["alt+F4"],
+             potem=lambda s: czekaj_na(lambda: stan_quizu() is None, "the quiz to close")),
+        Krok("Orca starts; Shift+Tab and Tab", ["shift+Tab", "Tab"], ["BOKS przycisk"],
+             akcja=Sesja.uruchom_orke),
+        Krok("Space opens the boxing quiz", ["space"], ["Boks . Pytanie1/10 ramka"] + pytanie(1),
+             ["ring przycisk"]),
+        Krok("question 1: answer 1 by Space", ["space"],
+             ["Dobrze.", "Wynik: dobrze 1, źle 0."] + pytanie(2)),
+        Krok("Orca stops: the answers are mouse-only again", akcja=Sesja.zatrzymaj_orke,
+             potem=lambda s: czekaj_na(lambda: bez_czytnika(stan_quizu(), fokus=None),
+                                       "the answers to leave the tab order")),
+        Krok("Space answers nothing", ["space"],
+             potem=lambda s: (time.sleep(1), sprawdz_liczniki(stan_quizu(), "dobrze 1", "źle 0"))),
+        Krok("Orca starts again: Space answers", ["space"],
+             ["Źle.", "Wynik: dobrze 1, źle 1."] + pytanie(3), akcja=Sesja.uruchom_orke),
+    ]
+
+
+SCENARIUSZE = {"proba": scenariusz_proba, "pozniej": scenariusz_pozniej}
+
+
+def uruchom_program_bez_orki(sesja):
+    from gi.repository import Gio, GLib
+
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 1000, None)
+    sesja.uruchom([sesja.program])
+    czekaj_na(lambda: okno_programu("Trofeusz"), "the program on the accessibility bus")
+
+
+def czekaj_na(warunek, co, czas=CZAS_KROKU):
+    koniec = time.monotonic() + czas
+    while time.monotonic() < koniec:
+        if wynik := warunek():
+            return wynik
+        time.sleep(0.1)
+    raise Blad(f"still waiting for {co} after {czas} s")
+
+
+def okno_programu(poczatek):
+    import pyatspi
+
+    for aplikacja in pyatspi.Registry.getDesktop(0):
+        if aplikacja is None or aplikacja.name != "Trofeusz":
+            continue
+        for okno in aplikacja:
+            if (okno is not None and okno.name.startswith(poczatek)
+                    and okno.getState().contains(pyatspi.STATE_SHOWING)):
+                return okno
+    return None
+
+
+def stan_quizu():
+    """What the shown quiz window offers a keyboard: its focused control, whether each answer is
+    a tab stop, its counters; None while no quiz window is shown."""
+    import pyatspi
+
+    okno = okno_programu("Boks . Pytanie")
+    if okno is None:
+        return None
+    stan = {"fokus": None, "odpowiedzi": [], "liczniki": []}
+    for o in pyatspi.findAllDescendants(okno, lambda o: o is not None):
+        stany = o.getState()
+        if stany.contains(pyatspi.STATE_FOCUSED):
+            stan["fokus"] = o.name
+        if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name not in ("Od Początku", "Zakończ Test"):
+            stan["odpowiedzi"].append(stany.contains(pyatspi.STATE_FOCUSABLE))
+        if re.fullmatch(r"(dobrze|źle) \d+", o.name):
+            stan["liczniki"].append(o.name)
+    return stan
+
+
+def bez_czytnika(stan, fokus="Od Początku"):
+    """Whether the quiz window is as laid out: the answers no tab stops, the focus (where given)
+    on "Od Początku"."""
+    return (stan is not None and stan["odpowiedzi"] == [False, False, False]
+            and (fokus is None or stan["fokus"] == fokus))
+
+
+def sprawdz_liczniki(stan, *liczniki):
+    if stan is None or stan["liczniki"] != list(liczniki):
+        raise Blad(f"counters {stan and stan['liczniki']}, not {list(liczniki)}")
 
 
 class Blad(Exception):
@@ -206,11 +311,57 @@ def brakujace(wypowiedzi, slowa):
     return []
 
 
-def zagraj(dziennik, kroki):
+class Sesja:
+    """The processes of a run: the accessibility bus, openbox, the program and Orca."""
+
+    def __init__(self, program, profil, katalog):
+        self.program, self.profil = program, profil
+        self.dziennik = Dziennik(os.path.join(katalog, "orca-debug.log"))
+        self.procesy = []
+        self.orca = None
+
+    def uruchom(self, polecenie, **opcje):
+        proces = subprocess.Popen(polecenie, **opcje)
+        self.procesy.append(proces)
+        return proces
+
+    def uruchom_orke(self):
+        """Orca in a PID namespace of its own: as it starts it ends every other Orca of this user
+        that it can see, this user's own screen reader among them."""
+        poczatek = len(self.dziennik.mowa)
+        self.orca = self.uruchom(ODDZIELNIE + ["orca", "-u", self.profil,
+                                               f"--debug-file={self.dziennik.nazwa}"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        if not self.dziennik.czekaj(lambda: self.dziennik.od(poczatek), CZAS_STARTU):
+            raise Blad("Orca said nothing after its start")
+
+    def zatrzymaj_orke(self):
+        zakoncz(self.orca)
+        self.orca = None
+
+    def zakoncz(self):
+        for proces in reversed(self.procesy):
+            zakoncz(proces)
+
+
+def zakoncz(proces):
+    if proces.poll() is None:
+        proces.terminate()
+        try:
+            proces.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proces.kill()
+            proces.wait()
+
+
+def zagraj(sesja, kroki):
+    dziennik = sesja.dziennik
     for krok in kroki:
         print(f"step: {krok.opis}" + (f" [{' '.join(krok.klawisze)}]" if krok.klawisze else ""),
               flush=True)
         poczatek = len(dziennik.mowa)
+        if krok.akcja:
+            krok.akcja(sesja)
         for klawisz in krok.klawisze:
             subprocess.run(["xdotool", "key", "--clearmodifiers", klawisz], check=True)
             time.sleep(0.15)
@@ -219,15 +370,21 @@ def zagraj(dziennik, kroki):
             if dziennik.od(poczatek):
                 raise Blad(f"{krok.opis}: Orca said {dziennik.od(poczatek)}")
             continue
-        if not dziennik.czekaj(lambda: not brakujace(dziennik.od(poczatek), krok.slowa),
-                               CZAS_KROKU):
-            raise Blad(f"{krok.opis}: Orca did not say {brakujace(dziennik.od(poczatek), krok.slowa)}"
-                       f" (it said {dziennik.od(poczatek)})")
-        # What comes right after the last phrase still belongs to this step.
-        time.sleep(0.5)
+
+        def brak():
+            mowa = dziennik.od(poczatek)
+            return brakujace(mowa, krok.slowa) + [f for f in krok.takze if brakujace(mowa, [f])]
+
+        if not dziennik.czekaj(lambda: not brak(), CZAS_KROKU):
+            raise Blad(f"{krok.opis}: Orca did not say {brak()} (it said {dziennik.od(poczatek)})")
+        if krok.slowa or krok.takze:
+            # What comes right after the last phrase still belongs to this step.
+            time.sleep(0.5)
         for wzor in krok.nie:
             if zle := [w for w in dziennik.od(poczatek) if re.search(wzor, w)]:
                 raise Blad(f"{krok.opis}: Orca said {zle}")
+        if krok.potem:
+            krok.potem(sesja)
 
 
 def czekaj_na_bus():
@@ -259,35 +416,21 @@ def czekaj_na_openbox():
 def main():
     program, profil, katalog, scenariusz = sys.argv[1:5]
     kroki = SCENARIUSZE[scenariusz]()
-    procesy = []
-    dziennik = Dziennik(os.path.join(katalog, "orca-debug.log"))
+    sesja = Sesja(program, profil, katalog)
     start = time.monotonic()
     try:
-        procesy.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
-                                         "--launch-immediately"]))
+        sesja.uruchom(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         czekaj_na_bus()
-        procesy.append(subprocess.Popen(["openbox", "--sm-disable"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        sesja.uruchom(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
         czekaj_na_openbox()
-        procesy.append(subprocess.Popen(["orca", "-u", profil, f"--debug-file={dziennik.nazwa}"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT))
-        if not dziennik.czekaj(lambda: dziennik.mowa, CZAS_STARTU):
-            raise Blad("Orca said nothing after its start")
-        procesy.append(subprocess.Popen([program]))
-        zagraj(dziennik, kroki)
+        zagraj(sesja, kroki)
         print(f"all {len(kroki)} steps heard in {time.monotonic() - start:.1f} s", flush=True)
     except Blad as blad:
         print(f"FAIL: {blad}", file=sys.stderr)
         return 1
     finally:
-        for p in reversed(procesy):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        sesja.zakoncz()
     return 0
 
 
