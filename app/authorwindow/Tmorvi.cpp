@@ -71,7 +71,6 @@ Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
 
   auto dlaCzytnika = [this](bool aktywny) {
     if (aktywny && !ogloszenie_) ogloszenie_ = new OgloszenieCzytnika(Klient());
-    if (ogloszenie_) ogloszenie_->setVisible(aktywny);
   };
   connect(&CzytnikEkranu::Program(), &CzytnikEkranu::Zmiana, this, dlaCzytnika);
   dlaCzytnika(CzytnikEkranu::Program().Aktywny());
@@ -81,7 +80,7 @@ Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
 void Tmorvi::changeEvent(QEvent* zdarzenie) {
   Formularz::changeEvent(zdarzenie);
   if (zdarzenie->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  if (!ogloszenie_ || !ogloszenie_->isVisible()) return;
+  if (!ogloszenie_ || !CzytnikEkranu::Program().Aktywny()) return;
   QStringList wiersze;
   for (QLabel* etykieta : {Label1, Label2, Label3, Label4, Label5, Label6}) {
     const QString wiersz =

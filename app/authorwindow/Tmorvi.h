@@ -26,7 +26,7 @@ class Tmorvi : public Formularz {
   QLabel* Label5;
   QLabel* Label6;
 
-  // Made once a screen reader comes, hidden while none is there.
+  // Made once a screen reader comes.
   OgloszenieCzytnika* ogloszenie_ = nullptr;
 
  protected:

@@ -30,6 +30,7 @@ OgloszenieCzytnika::OgloszenieCzytnika(QWidget* rodzic) : QWidget(rodzic) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(0, 0);
+  hide();
 }
 
 void OgloszenieCzytnika::Oglos(const QString& tekst) {

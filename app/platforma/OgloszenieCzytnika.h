@@ -11,8 +11,9 @@
 #include <QString>
 #include <QWidget>
 
-// What a screen reader is to say at once, although no focus moves. It draws nothing and takes no
-// input; a screen reader sees a notification whose name is the text, shown anew each time.
+// What a screen reader is to say at once, although no focus moves. It stays hidden, so that it
+// never draws, takes no input and is not shown again with its window; a screen reader sees a
+// notification whose name is the text, told it appeared each time.
 class OgloszenieCzytnika : public QWidget {
   Q_OBJECT
 

@@ -135,11 +135,10 @@ void Ttest::DlaCzytnika(bool aktywny) {
     odpowiedz->UstawWyborKlawiszem(aktywny);
   }
   if (aktywny && !ogloszenie_) ogloszenie_ = new OgloszenieCzytnika(Klient());
-  if (ogloszenie_) ogloszenie_->setVisible(aktywny);
   komentarz_.Porzuc();
 }
 
-bool Ttest::CzytnikSlucha() const { return ogloszenie_ && ogloszenie_->isVisible(); }
+bool Ttest::CzytnikSlucha() const { return ogloszenie_ && CzytnikEkranu::Program().Aktywny(); }
 
 // Told once the running event is over, so that a whole answer is told at once; a window that is
 // not active yet waits until it is, lest the reader's reading of the window cut it short.

@@ -83,7 +83,7 @@ class Ttest : public Formularz, public WidokTestu {
   const ZestawPytan zestaw_;
   StanTestu stan_;
 
-  // Made once a screen reader comes, hidden while none is there.
+  // Made once a screen reader comes.
   OgloszenieCzytnika* ogloszenie_ = nullptr;
   KomentarzProby komentarz_;
   bool komentarzZaplanowany_ = false;

@@ -138,6 +138,9 @@ def scenariusz_proba():
     kroki += [
         Krok("Enter dismisses the box: the main window again", ["Return"],
              ["Trofeusz ramka", "BOKS przycisk"]),
+        Krok("Space opens BOKS again: question 1, nothing of the last attempt", ["space"],
+             otwarcie, ["ring przycisk"], nie=["Wynik"]),
+        Krok("Alt+F4 closes it", ["alt+F4"], ["Trofeusz ramka", "BOKS przycisk"]),
         Krok("Alt+A opens the author window", ["alt+a"],
              ["Autor programu ramka", f"Autorem programu jest {imie}", f"adres: {adres}",
               f"e-mail: {email}", strona1, strona2, strona3]),
