@@ -27,9 +27,6 @@ OgloszenieCzytnika::OgloszenieCzytnika(QWidget* rodzic) : QWidget(rodzic) {
   static const bool fabryka = (QAccessible::installFactory(Fabryka), true);
   Q_UNUSED(fabryka);
   setObjectName(QStringLiteral("OgloszenieCzytnika"));
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  resize(0, 0);
   hide();
 }
 

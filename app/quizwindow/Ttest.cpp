@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "app/accessibility/CzytnikEkranu.h"
-
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
@@ -141,7 +140,7 @@ void Ttest::DlaCzytnika(bool aktywny) {
 bool Ttest::CzytnikSlucha() const { return ogloszenie_ && CzytnikEkranu::Program().Aktywny(); }
 
 // Told once the running event is over, so that a whole answer is told at once; a window that is
-// not active yet waits until it is, lest the reader's reading of the window cut it short.
+// not active yet waits until it is, so that the reader has said its caption first.
 void Ttest::ZaplanujKomentarz() {
   if (!CzytnikSlucha() || komentarzZaplanowany_) return;
   komentarzZaplanowany_ = true;
