@@ -116,7 +116,7 @@ def scenariusz_proba():
     kroki = [
         Krok("Orca starts", akcja=Sesja.uruchom_orke),
         Krok("then the program: the main window", [], ["Trofeusz ramka", "Koniec Programu przycisk"],
-             akcja=lambda sesja: sesja.uruchom([sesja.program])),
+             akcja=Sesja.uruchom_program),
         Krok("Tab to BOKS", ["Tab"], ["BOKS przycisk"]),
         Krok("Space opens the boxing quiz", ["space"], otwarcie, ["ring przycisk"]),
         Krok("Tab reaches the answers", ["Tab"], ["mata przycisk"]),
@@ -148,6 +148,8 @@ def scenariusz_proba():
         Krok("Alt+P shows the note", ["alt+p"],
              ["alarm Trofeusz", "Program wykonany w ", "OK przycisk"]),
         Krok("Enter dismisses it", ["Return"], ["Trofeusz ramka", "BOKS przycisk"]),
+        Krok("Shift+Tab to Koniec Programu", ["shift+Tab"], ["Koniec Programu przycisk"]),
+        Krok("Space ends the program, cleanly", ["space"], potem=koniec_programu),
     ]
     return kroki
 
@@ -189,8 +191,18 @@ def uruchom_program_bez_orki(sesja):
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
                   None, Gio.DBusCallFlags.NONE, 1000, None)
-    sesja.uruchom([sesja.program])
+    sesja.uruchom_program()
     czekaj_na(lambda: okno_programu("Trofeusz"), "the program on the accessibility bus")
+
+
+def koniec_programu(sesja):
+    """The program ends by itself, with 0 (under the sanitizers: with nothing leaked)."""
+    try:
+        kod = sesja.aplikacja.wait(timeout=CZAS_STARTU)
+    except subprocess.TimeoutExpired:
+        raise Blad("the program did not end")
+    if kod != 0:
+        raise Blad(f"the program ended with {kod}")
 
 
 def czekaj_na(warunek, co, czas=CZAS_KROKU):
@@ -321,12 +333,15 @@ class Sesja:
         self.program, self.profil = program, profil
         self.dziennik = Dziennik(os.path.join(katalog, "orca-debug.log"))
         self.procesy = []
-        self.orca = None
+        self.orca = self.aplikacja = None
 
     def uruchom(self, polecenie, **opcje):
         proces = subprocess.Popen(polecenie, **opcje)
         self.procesy.append(proces)
         return proces
+
+    def uruchom_program(self):
+        self.aplikacja = self.uruchom([self.program])
 
     def uruchom_orke(self):
         """Orca in a PID namespace of its own: as it starts it ends every other Orca of this user
