@@ -341,7 +341,13 @@ class Sesja:
         return proces
 
     def uruchom_program(self):
-        self.aplikacja = self.uruchom([self.program])
+        srodowisko = dict(os.environ)
+        # Qt's libraries keep no frame pointers: the quick unwinding stops in them, and a leak that
+        # tests/lsan.supp forgives Qt's AT-SPI bridge could not be told by its callers.
+        for opcje in ("ASAN_OPTIONS", "LSAN_OPTIONS"):
+            if opcje in srodowisko:
+                srodowisko[opcje] += ":fast_unwind_on_malloc=0"
+        self.aplikacja = self.uruchom([self.program], env=srodowisko)
 
     def uruchom_orke(self):
         """Orca in a PID namespace of its own: as it starts it ends every other Orca of this user
