@@ -24,9 +24,14 @@ if(NOT TROFEUSZ_CZCIONKA_WINE OR NOT TROFEUSZ_QT_TLUMACZENIE)
   message(FATAL_ERROR "The browser build compiles in fonts-wine's ms_sans_serif.ttf and Qt's "
                       "qtbase_pl.qm: scripts/install-deps web installs them")
 endif()
+# trofeusz_web_dane(<target>): the files a program linking `app` reads, in its own file system
+# at the paths where it looks (the font where fonts-wine puts it, Qt's texts beside the program).
+function(trofeusz_web_dane target)
+  target_link_options(${target} PRIVATE
+    "SHELL:--embed-file ${TROFEUSZ_CZCIONKA_WINE}@/usr/share/wine/fonts/ms_sans_serif.ttf"
+    "SHELL:--embed-file ${TROFEUSZ_QT_TLUMACZENIE}@/translations/qtbase_pl.qm")
+endfunction()
 trofeusz_web_program(trofeusz)
-target_link_options(trofeusz PRIVATE
-  "SHELL:--embed-file ${TROFEUSZ_CZCIONKA_WINE}@/usr/share/wine/fonts/ms_sans_serif.ttf"
-  "SHELL:--embed-file ${TROFEUSZ_QT_TLUMACZENIE}@/translations/qtbase_pl.qm")
+trofeusz_web_dane(trofeusz)
 add_subdirectory(packaging/web)
 add_subdirectory(bench/web)
