@@ -8,6 +8,10 @@
 "use strict";
 const path = require("path");
 
+// Emscripten's loader takes a global fetch for a browser's and would fetch the .wasm by URL;
+// node 20 has one. The same as node's --no-experimental-fetch, without asking for it.
+delete globalThis.fetch;
+
 const program = path.resolve(process.argv[2]);
 const args = process.argv.slice(3);
 process.argv.splice(2, 1);  // what the program reads as its own arguments
