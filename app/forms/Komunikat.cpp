@@ -10,9 +10,9 @@
 #include "app/platforma/Przynaleznosc.h"
 #include "app/platforma/WysrodkowanieRamki.h"
 
-void PokazWiadomosc(const QString& tekst, QWidget* nad, std::function<void()> poZamknieciu) {
-  auto* okno = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), tekst);
-  okno->setAttribute(Qt::WA_DeleteOnClose);
+namespace {
+
+void Przygotuj(QMessageBox* okno, QWidget* nad) {
   // Shown as it is written, even where it looks like markup.
   okno->setTextFormat(Qt::PlainText);
   QPushButton* ok = okno->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -27,5 +27,21 @@ void PokazWiadomosc(const QString& tekst, QWidget* nad, std::function<void()> po
   }
   WysrodkujWedlugRamki(okno);
   NaWierzchPrzyPokazaniu(okno);
-  PokazModalnie(okno, std::move(poZamknieciu));
+}
+
+}  // namespace
+
+void PokazWiadomosc(const QString& tekst, QWidget* nad, std::function<void()> poZamknieciu) {
+  const QString tytul = QCoreApplication::applicationName();
+  if constexpr (PetleZagniezdzone) {
+    QMessageBox okno(QMessageBox::NoIcon, tytul, tekst);
+    Przygotuj(&okno, nad);
+    okno.exec();
+    if (poZamknieciu) poZamknieciu();
+  } else {
+    auto* okno = new QMessageBox(QMessageBox::NoIcon, tytul, tekst);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    Przygotuj(okno, nad);
+    OtworzBezPetli(okno, std::move(poZamknieciu));
+  }
 }

@@ -2,14 +2,9 @@
 
 #include <QDialog>
 
-void PokazModalnie(QDialog* okno, std::function<void()> poZamknieciu) {
-  if constexpr (PetleZagniezdzone) {
-    okno->exec();
+void OtworzBezPetli(QDialog* okno, std::function<void()> poZamknieciu) {
+  QObject::connect(okno, &QDialog::finished, okno, [poZamknieciu = std::move(poZamknieciu)] {
     if (poZamknieciu) poZamknieciu();
-  } else {
-    QObject::connect(okno, &QDialog::finished, okno, [poZamknieciu = std::move(poZamknieciu)] {
-      if (poZamknieciu) poZamknieciu();
-    });
-    okno->open();
-  }
+  });
+  okno->open();
 }

@@ -20,6 +20,6 @@ inline constexpr bool PetleZagniezdzone =
     true;
 #endif
 
-// Shows the dialog okno modally and runs poZamknieciu once the user has closed it: before this
-// returns where loops nest, later where they cannot.
-void PokazModalnie(QDialog* okno, std::function<void()> poZamknieciu);
+// Where loops cannot nest: shows the dialog okno modally and returns at once; poZamknieciu runs
+// once the user has closed it.
+void OtworzBezPetli(QDialog* okno, std::function<void()> poZamknieciu);
