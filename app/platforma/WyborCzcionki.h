@@ -10,11 +10,18 @@
 //     control.
 //   - Qt's windows platform: only a Qt whose GDI font database asks for the strikes as they are
 //     gives each at its height; any other files them one strike too big (11 pixels come out at 10
-//     points), and there "Microsoft Sans Serif" (Tahoma under Wine) stands in.
+//     points), and there "Microsoft Sans Serif" (Tahoma under Wine) stands in. Under a Western
+//     code page the strikes have no Polish letter but ó, and Qt would take the others from the
+//     first face of its alphabetical list that has them (C059, a serif, under Wine), grey and out
+//     of line: the stand-in is named as the fallback, and drawn without antialiasing, crisp as the
+//     strikes. A Polish code page (1250) has no 16-pixel bold strike, so the counters take the
+//     stand-in, crisp too. With full hinting the stand-in's letters break at 150 % ("LEKKA" came
+//     out "_E<<A", a bold "0" as "Ɔ"), so it keeps GDI's default.
 // The choice is a function of its inputs alone, so that every branch is tried in one process:
 // tests/app/platforma/TestWyboruCzcionki.cpp. The fonts the screen then really gets:
-// tests/app/platforma/TestCzcionki.cpp (also on the windows platform under Wine,
-// windows_platform_fonts) and the scaled panels in tests/app/forms/TestSkalowania.cpp.
+// tests/app/platforma/TestCzcionki.cpp (also on the windows platform under Wine under both code
+// pages, windows_platform_fonts_*), the scaled panels in tests/app/forms/TestSkalowania.cpp, and
+// the windows' texts seen from outside under Wine (tests/windows/barwy-tekstu, skala-150).
 
 #include <QFont>
 #include <QStringList>
@@ -46,7 +53,7 @@ struct WybranaCzcionka {
   bool pogrubiona = false;
   bool krojBezszeryfowy = false;  // where none of the families is there, the system sans
   int rozciagniecie = 0;
-  bool pelneHintowanie = false;  // whole-pixel advances, as GDI's strikes have
+  bool bezWygladzania = false;  // no antialiasing: black pixels only, as a strike draws
   bool operator==(const WybranaCzcionka&) const = default;
 };
 
