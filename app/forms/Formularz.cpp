@@ -10,6 +10,7 @@
 
 #include "app/forms/Kolory.h"
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/MiejsceNaEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
@@ -95,6 +96,7 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   UstawRozmiarKlienta(rozmiarKlienta);
 
   ZwalniajBuforUkrytego(this);
+  TrzymajNaEkranie(this);
   // A quiz window's caption carries the question number.
   OglaszajZmianyTytulu(this);
 }
