@@ -67,9 +67,10 @@ obce_barwy() {
 odczytaj() {
   local plik="$1" x="$2" y="$3" w="$4" h="$5" tymczasowy
   tymczasowy="$(mktemp --suffix=.png)"
-  # Three times bigger, grey, with a white margin: Tesseract reads screen text best so.
-  convert "$plik" -crop "${w}x$h+$x+$y" +repage -resize 300% -colorspace gray \
-    -bordercolor white -border 30 "$tymczasowy"
+  # Each pixel's brightest channel, three times bigger, made black or white, in a white margin:
+  # so black text reads alike on every surface of the windows (cream, sky blue, lime, red).
+  convert "$plik" -crop "${w}x$h+$x+$y" +repage -colorspace HSB -channel B -separate +channel \
+    -resize 300% -threshold 50% -bordercolor white -border 30 "$tymczasowy"
   tesseract "$tymczasowy" - -l pol --psm 7 2>/dev/null | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'
   rm -f "$tymczasowy"
 }
