@@ -3,10 +3,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/quizwindow/Ttest.h"
+#include "tests/app/Pomocnicze.h"
 #include "tests/fakty/Barwy.h"
 
 namespace {
@@ -105,6 +108,23 @@ class TestCzcionki : public QObject {
     QVERIFY(licznikNaEkranie.bold());
     QVERIFY2(licznik.families().contains(licznikNaEkranie.family()),
              qPrintable(licznikNaEkranie.family()));
+  }
+
+  // On the windows platform, under either code page: the quiz window's labels hold their texts
+  // whole, "źle" too, whose ź a Western code page takes from the wider TrueType face.
+  void etykietyMieszczaTekst() {
+    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+      QSKIP("not on the windows platform");
+    }
+    const Ttest okno(Kategorie[0]);
+    for (const char* nazwa : {"tekstdobrze", "tekstzle", "tekstczas"}) {
+      const auto* etykieta = Kontrolka<QLabel>(okno, nazwa);
+      const int tekst = etykieta->fontMetrics().horizontalAdvance(etykieta->text());
+      QVERIFY2(tekst <= etykieta->width(), qPrintable(QStringLiteral("%1: %2 px in %3")
+                                                          .arg(etykieta->text())
+                                                          .arg(tekst)
+                                                          .arg(etykieta->width())));
+    }
   }
 
   // On the windows platform, under a Polish code page (1250) and a Western one: each Polish letter
