@@ -30,7 +30,7 @@ class TestMiejscaNaEkranie : public QObject {
   void pierwszePokazanie_data() {
     QTest::addColumn<Okno>("okno");
     QTest::addColumn<QPoint>("miejsce");
-    QTest::newRow("testy, the main window: past the bottom")
+    QTest::newRow("testy, the main window")
         << Okno([] { return std::make_unique<Ttesty>(); }) << QPoint(191, 112);
     const QPoint miejsca[] = {{127, 106}, {126, 105}, {127, 105},
                               {119, 104}, {125, 102}, {108, 102}};
