@@ -13,7 +13,12 @@
 #   polski_jezyk DIR              LANG=pl_PL.UTF-8 with the locale built into DIR (Wine takes its
 #                                 code page, 1250, from it), or exit 77 without its source
 #   zachodni_jezyk                an English system with a Western code page (1252)
+#   menedzer_okien NAME DIR       starts the window manager NAME (its log in DIR), sets wm to its
+#                                 pid and waits until it manages the screen
 #   skala_ekranu DPI              the prefix's screen at DPI dots per inch (96: 100 %, 144: 150 %)
+
+# A command that fails ends the test (set -e) with a word of what it was.
+trap 'echo "FAIL: \"$BASH_COMMAND\" exited with $? (line $LINENO)" >&2' ERR
 
 wymagaj() {
   local narzedzie
@@ -87,6 +92,16 @@ polski_jezyk() {
 }
 
 zachodni_jezyk() { export LANG=C.UTF-8 LC_ALL=C.UTF-8; unset LOCPATH; }
+
+menedzer_okien() {
+  "$1" >"$2/$1.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "$1 did not take the screen"
+}
 
 skala_ekranu() {
   "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
