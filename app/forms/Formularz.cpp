@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/forms/Kolory.h"
+#include "app/platforma/AktywnoscPoModalnym.h"
 #include "app/platforma/CzcionkaOkna.h"
 #include "app/platforma/MiejsceNaEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
@@ -122,6 +123,7 @@ void Formularz::UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki) {
 
 void Formularz::ShowModal() {
   if (isVisible()) return;
+  const AktywnoscPoModalnym powrot;
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
@@ -129,6 +131,7 @@ void Formularz::ShowModal() {
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);
+  powrot.Przywroc(this);
 }
 
 void Formularz::closeEvent(QCloseEvent* zdarzenie) {
