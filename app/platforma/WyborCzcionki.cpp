@@ -9,15 +9,19 @@ bool MiejsceKlonu(const WarunkiCzcionki& w) {
 // Windows has every strike of the bitmap "MS Sans Serif". Where Qt does not give the one asked
 // for, and on a scaled screen, the windows write in "Microsoft Sans Serif", the TrueType successor
 // of "MS Sans Serif" on every Windows since 2000; Tahoma, the other dialog face, stands in where it
-// is missing (Wine). The same faces give a strike the letters its code page lacks. At 96 dpi all
-// of it is drawn without antialiasing, as the strikes are.
+// is missing (Wine). The same faces give a strike the letters its code page lacks, crisp as the
+// strike.
 WybranaCzcionka CzcionkaGdi(const WarunkiCzcionki& w) {
   const QStringList truetype{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
   WybranaCzcionka c{truetype, w.wysokoscPikseli, w.pogrubiona};
   c.krojBezszeryfowy = true;
   if (w.skala != 1.0) return c;
-  c.bezWygladzania = true;
-  if (w.gdiDajeWysokosc) c.rodziny.prepend(QStringLiteral("MS Sans Serif"));
+  if (w.gdiDajeWysokosc) {
+    c.rodziny.prepend(QStringLiteral("MS Sans Serif"));
+    c.bezWygladzania = true;
+  } else {
+    c.hintowaniePionowe = true;
+  }
   return c;
 }
 
@@ -51,5 +55,6 @@ QFont JakoQFont(const WybranaCzcionka& wybrana) {
   czcionka.setBold(wybrana.pogrubiona);
   if (wybrana.rozciagniecie != 0) czcionka.setStretch(wybrana.rozciagniecie);
   if (wybrana.bezWygladzania) czcionka.setStyleStrategy(QFont::NoAntialias);
+  if (wybrana.hintowaniePionowe) czcionka.setHintingPreference(QFont::PreferVerticalHinting);
   return czcionka;
 }
