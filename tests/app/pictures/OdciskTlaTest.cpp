@@ -24,12 +24,18 @@ constexpr bool NaX86_64 = true;
 constexpr bool NaX86_64 = false;
 #endif
 
+// 2001005 as "2.1.5".
+QByteArray Wersja(int numer) {
+  return QByteArray::number(numer / 1000000) + '.' + QByteArray::number(numer / 1000 % 1000) + '.' +
+         QByteArray::number(numer % 1000);
+}
+
 }  // namespace
 
 int main() {
   if (LIBJPEG_TURBO_VERSION_NUMBER != WersjaWzorca || !NaX86_64) {
-    std::printf("SKIP: the digest holds for libjpeg-turbo %d on x86-64; this build has %d on %s\n",
-                WersjaWzorca, LIBJPEG_TURBO_VERSION_NUMBER,
+    std::printf("SKIP: the digest holds for libjpeg-turbo %s on x86-64; this build has %s on %s\n",
+                Wersja(WersjaWzorca).constData(), Wersja(LIBJPEG_TURBO_VERSION_NUMBER).constData(),
                 NaX86_64 ? "x86-64" : "another processor");
     return 77;
   }
