@@ -154,7 +154,7 @@ class DekoderJpegTest : public QObject {
     const QByteArray islow = Odcisk(DekodujMetoda(jpeg, JDCT_ISLOW));
     const QByteArray ifast = Odcisk(DekodujMetoda(jpeg, JDCT_IFAST));
     QVERIFY2(islow != ifast,
-             "the integer IDCTs agree on this picture: it tells them apart from none");
+             "both integer IDCTs give the same pixels: this picture cannot tell the methods apart");
     QCOMPARE(nasze, Odcisk(DekodujMetoda(jpeg, JDCT_FLOAT)));
     QVERIFY2(nasze != islow, "decoded with the accurate integer IDCT (JDCT_ISLOW)");
     QVERIFY2(nasze != ifast, "decoded with the fast integer IDCT (JDCT_IFAST)");
