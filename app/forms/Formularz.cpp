@@ -11,6 +11,7 @@
 #include "app/forms/Kolory.h"
 #include "app/platforma/AktywnoscPoModalnym.h"
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/MiejsceNaEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
@@ -96,6 +97,7 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   UstawRozmiarKlienta(rozmiarKlienta);
 
   ZwalniajBuforUkrytego(this);
+  TrzymajNaEkranie(this);
   // A quiz window's caption carries the question number.
   OglaszajZmianyTytulu(this);
 }

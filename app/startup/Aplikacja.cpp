@@ -14,8 +14,8 @@
 #include "app/startup/TekstyQt.h"
 #include "app/startup/Tozsamosc.h"
 
-Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QStringLiteral("Trofeusz"));
+Aplikacja::Aplikacja(int& argc, char** argv)
+    : NazwaPrzedPlatforma(QStringLiteral("Trofeusz")), QApplication(argc, argv) {
   setStyle(new StylOkien);
   UstawTozsamosc();
   ZaladujPolskieTekstyQt();
