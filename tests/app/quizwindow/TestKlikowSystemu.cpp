@@ -84,8 +84,7 @@ class TestKlikowSystemu : public QObject {
         << QPoint(116, -4) << QPoint(116, 0) << 500;
     QTest::newRow("on panel 2, then 4 px below it 100 ms later")
         << QPoint(116, 22) << QPoint(116, 28) << 100;
-    QTest::newRow("a double-click on panel 2")
-        << QPoint(116, 12) << QPoint(116, 12) << 100;
+    QTest::newRow("a double-click on panel 2") << QPoint(116, 12) << QPoint(116, 12) << 100;
   }
   void szybkiDrugiKlik() {
     QFETCH(QPoint, pierwszy);
