@@ -51,6 +51,8 @@ class Panel : public QWidget {
     bool gotowa = false;
   };
   void Uloz(Linia& linia, const QString& tekst) const;
+  // Whether the mouse of zdarzenie is over a device pixel that the panel draws.
+  bool PodMysza(const QMouseEvent* zdarzenie) const;
 
   QString tekst_;
   Linia linia_;                 // tekst_

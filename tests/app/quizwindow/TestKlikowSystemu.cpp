@@ -90,7 +90,7 @@ class TestKlikowSystemu : public QObject {
     QFETCH(QPoint, pierwszy);
     QFETCH(QPoint, drugi);
     QFETCH(int, odstepMs);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const QPointF panel = PanelWOknie(okno, 2).topLeft() * okno.devicePixelRatio();
@@ -117,7 +117,7 @@ class TestKlikowSystemu : public QObject {
   void krawedzRysunkuOdpowiada() {
     QFETCH(int, panel);
     QFETCH(QPoint, kierunek);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const qreal skala = okno.devicePixelRatio();
