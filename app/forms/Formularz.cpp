@@ -14,6 +14,7 @@
 #include "app/platforma/CzcionkaOkna.h"
 #include "app/platforma/KlikiNaSkalowanymEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
+#include "app/platforma/OknoOdmapowane.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
 namespace {
@@ -137,6 +138,7 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   ZwalniajBuforUkrytego(this);
   // A quiz window's caption carries the question number.
   OglaszajZmianyTytulu(this);
+  ZamykajOdmapowane(this);
 }
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }

@@ -13,6 +13,7 @@ with openbox or with no window manager.
 import os
 import subprocess
 import sys
+import time
 
 from okna import Ekran, czekaj, xdotool
 
@@ -57,8 +58,16 @@ def main():
         menu = glowne.wysokosc - KLIENT_GLOWNEGO
 
         def otworz_boks():
-            kliknij(glowne, BOKS, menu)
-            return okno("Boks . Pytanie1/10")
+            """Clicks BOKS until the quiz window is there: a window withdrawn from outside is
+            closed a moment later, and the main window takes no click before."""
+            koniec = time.monotonic() + 10
+            while True:
+                kliknij(glowne, BOKS, menu)
+                try:
+                    return okno("Boks . Pytanie1/10", czas=0.5)
+                except AssertionError:
+                    if time.monotonic() > koniec:
+                        raise
 
         # Unmapped halfway through an attempt.
         quiz = otworz_boks()
@@ -68,8 +77,9 @@ def main():
         brak("Boks . Pytanie2/10")
         quiz = otworz_boks()
         sprawdz(True, "after the quiz window was unmapped, BOKS opens it again at question 1")
-        sprawdz(quiz.piksel(76 + 12, 12 + 12) == (255, 255, 255),
-                "the strip cell of question 1 is white again")
+        # Inside the cell's bevels, beside its number.
+        czekaj(lambda: quiz.piksel(76 + 4, 12 + 4) == (255, 255, 255), "a white cell 1", 5)
+        sprawdz(True, "the strip cell of question 1 is white again")
 
         if z_menedzerem:
             # The window manager unmaps it too, to minimise it or to show another desktop.
@@ -103,15 +113,17 @@ def main():
         brak("Boks . Pytanie10/10")
         sprawdz(True, "the end box unmapped, the perfect attempt closed the quiz window")
 
-        # The author window, unmapped.
+        # The author window, unmapped: the main window takes input again, and the last click
+        # on "Koniec Programu" ends the program.
         kliknij(glowne, AUTOR)
         autor = okno("Autor programu")
         xdotool("windowunmap", autor.id)
-        brak("Autor programu")
-        sprawdz(True, "the author window unmapped counts as closed")
-
-        kliknij(glowne, KONIEC, menu)
-        sprawdz(program.wait(timeout=10) == 0, "Koniec Programu ends the program")
+        koniec = time.monotonic() + 10
+        while program.poll() is None and time.monotonic() < koniec:
+            kliknij(glowne, KONIEC, menu)
+            time.sleep(0.5)
+        sprawdz(program.wait(timeout=1) == 0,
+                "with the author window unmapped, Koniec Programu ends the program")
     except (Blad, AssertionError, subprocess.TimeoutExpired) as blad:
         print("FAIL:", blad)
         for o in okna():
