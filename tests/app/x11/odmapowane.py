@@ -30,6 +30,14 @@ class Blad(Exception):
     pass
 
 
+def stan(o):
+    """WM_STATE of a window just listed; "gone" for one destroyed since, as a closed box is."""
+    try:
+        return o.stan_wm()
+    except Exception:
+        return "gone"
+
+
 def sprawdz(warunek, opis):
     if not warunek:
         raise Blad(opis)
@@ -44,10 +52,10 @@ def main():
 
     def okno(tytul, czas=10.0):
         return czekaj(lambda: next((o for o in okna() if o.tytul == tytul and not o.ukryte
-                                    and o.stan_wm() != 3), None), repr(tytul), czas)
+                                    and stan(o) not in (3, "gone")), None), repr(tytul), czas)
 
     def brak(tytul):
-        czekaj(lambda: not any(o.tytul == tytul and o.stan_wm() != 3 for o in okna()),
+        czekaj(lambda: not any(o.tytul == tytul and stan(o) not in (3, "gone") for o in okna()),
                f"no {tytul!r} on the screen")
 
     def kliknij(o, miejsce, menu=0):
@@ -86,13 +94,13 @@ def main():
             kliknij(quiz, ODPOWIEDZ[1])
             quiz = okno("Boks . Pytanie2/10")
             xdotool("windowminimize", quiz.id)
-            czekaj(lambda: all(o.stan_wm() == 3 for o in okna() if o.id == quiz.id),
+            czekaj(lambda: all(stan(o) == 3 for o in okna() if o.id == quiz.id),
                    "the quiz window minimised")
             xdotool("windowactivate", quiz.id)
             quiz = okno("Boks . Pytanie2/10")
             sprawdz(True, "minimised and restored, the quiz window is still at question 2")
             xdotool("set_desktop", 1)
-            czekaj(lambda: all(o.stan_wm() == 3 for o in okna() if o.id == quiz.id),
+            czekaj(lambda: all(stan(o) == 3 for o in okna() if o.id == quiz.id),
                    "the quiz window off the desktop shown")
             xdotool("set_desktop", 0)
             quiz = okno("Boks . Pytanie2/10")
@@ -127,7 +135,7 @@ def main():
     except (Blad, AssertionError, subprocess.TimeoutExpired) as blad:
         print("FAIL:", blad)
         for o in okna():
-            print("  window:", o, "WM_STATE", o.stan_wm())
+            print("  window:", o, "WM_STATE", stan(o))
         program.kill()
         return 1
     return 0
