@@ -11,6 +11,7 @@
 
 #include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
+#include "app/platforma/AktywnoscPoModalnym.h"
 #include "app/platforma/CzcionkaOkna.h"
 #include "app/platforma/KlikiNaSkalowanymEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
@@ -162,6 +163,7 @@ void Formularz::UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki) {
 
 void Formularz::ShowModal() {
   if (isVisible()) return;
+  const AktywnoscPoModalnym powrot;
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
@@ -169,6 +171,7 @@ void Formularz::ShowModal() {
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);
+  powrot.Przywroc(this);
 }
 
 void Formularz::closeEvent(QCloseEvent* zdarzenie) {
