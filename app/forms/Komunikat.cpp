@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/platforma/OknoOdmapowane.h"
 #include "app/platforma/Przynaleznosc.h"
 #include "app/platforma/WysrodkowanieRamki.h"
 
@@ -19,5 +20,6 @@ void PokazWiadomosc(const QString& tekst, QWidget* nad) {
   if (!nad) nad = QApplication::activeWindow();
   if (nad) NalezyDo(&okno, nad->window());
   WysrodkujWedlugRamki(&okno);
+  ZamykajOdmapowane(&okno);
   okno.exec();
 }

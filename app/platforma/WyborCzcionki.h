@@ -32,14 +32,19 @@
 // characters 11 pixels high, regular.
 inline constexpr int WysokoscKlonu = 11;
 
+// The characters of the windows' texts: Polish letters, digits and the punctuation they use.
+inline constexpr char16_t ZnakiTekstow[] =
+    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+    u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ .,:;?!-()/\"´'";
+
 // What the choice depends on, as CzcionkaOkna (CzcionkaOkna.h) gathers it.
 struct WarunkiCzcionki {
   int wysokoscPikseli = 11;  // character height
   bool pogrubiona = false;
   bool platformaWindows = false;  // Qt's windows platform, with its GDI font database
   qreal skala = 1.0;              // device pixels per layout pixel
-  // Elsewhere than on the windows platform: whether the family "MS Sans Serif" is there, the
-  // system's own or the clone loaded from fonts-wine's file.
+  // Elsewhere than on the windows platform: whether the family "MS Sans Serif" is there and draws
+  // (UszkodzonyKlon.h), the system's own or the clone loaded from fonts-wine's file.
   bool jestMsSansSerif = false;
   // The stretch, in percent, that makes no character of the system sans wider than the clone's:
   // needed only where ZastepujeKlon says so.

@@ -60,7 +60,13 @@ OknaProgramu::~OknaProgramu() {
 }
 
 int Uruchom(int argc, char** argv) {
-  Aplikacja aplikacja(argc, argv);
+  // The program has no command line: Qt gets the program's name alone, so that none of Qt's own
+  // options (-reverse, -stylesheet, -qwindowtitle, -platform …) changes a window. The platform
+  // comes from QT_QPA_PLATFORM. Qt keeps both for the application object's lifetime.
+  char nazwa[] = "trofeusz";
+  char* argumentyQt[] = {argc > 0 && argv[0] ? argv[0] : nazwa, nullptr};
+  int liczbaQt = 1;
+  Aplikacja aplikacja(liczbaQt, argumentyQt);
   OknaProgramu okna;
   testy->show();
   return aplikacja.exec();

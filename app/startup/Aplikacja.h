@@ -35,5 +35,5 @@ class OknaProgramu {
   std::unique_ptr<Tmorvi> morvi_;
 };
 
-// Start-up and the event loop: what main() does.
+// Start-up and the event loop: what main() does. Of the arguments only the program's name is used.
 int Uruchom(int argc, char** argv);
