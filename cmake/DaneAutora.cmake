@@ -2,10 +2,12 @@
 # DaneAutora: who made the program, as the author window shows it, fixed when the program is built.
 # Each setting is a cache variable; give it at configure time, for instance
 #   cmake --preset release -DImieNazwisko="Anna Nowak" -DZdjecie=/path/to/photo.jpg
-# The texts are UTF-8. Zdjecie must be a regular file of at most 1 MiB, a baseline JPEG of
-# 110 x 130 pixels with three 8-bit components, that the program's own decoder takes without a
-# warning; anything else stops the configure step, or the build (app/pictures/SprawdzZdjecie.cpp),
-# with a message saying what is wrong. Its path may hold no semicolon and no line break.
+# The texts are one line of UTF-8 each, without control characters (tabs and line breaks
+# included); anything else stops the configure step with the setting's name. Zdjecie must be a
+# regular file of at most 1 MiB, a baseline JPEG of 110 x 130 pixels with three 8-bit components,
+# that the program's own decoder takes without a warning; anything else stops the configure step,
+# or the build (app/pictures/SprawdzZdjecie.cpp), with a message saying what is wrong. Its path
+# may hold no semicolon and no line break.
 #
 # Target dane_autora gives:
 #   #include "DaneAutora.h"   (made in ${CMAKE_BINARY_DIR}/generated)
@@ -26,6 +28,9 @@ set(Strona3 "www.example.net" CACHE STRING "Third web address")
 set(Zdjecie "${PROJECT_SOURCE_DIR}/assets/autor.jpg" CACHE FILEPATH
     "Author's photograph: baseline JPEG, 110 x 130 pixels, 3 components of 8 bits")
 
+foreach(tekst IN ITEMS ImieNazwisko Adres Email Strona1 Strona2 Strona3)
+  trofeusz_check_text(${tekst})
+endforeach()
 trofeusz_check_photo("${Zdjecie}")
 # A photograph replaced under the same name is checked again before it is compiled in.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${Zdjecie}")

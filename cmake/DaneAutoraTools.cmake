@@ -141,6 +141,87 @@ function(_trofeusz_check_frame photo frame marker)
   endif()
 endfunction()
 
+# trofeusz_check_text(<setting>): stops the build with FATAL_ERROR, naming the setting and what
+# comes before the fault, unless the variable <setting> is UTF-8 text without control characters
+# (C0, DEL, C1): the author window shows each text setting as one line, and a label draws a byte
+# that is not UTF-8 as U+FFFD and a control character as a box or a line break.
+function(trofeusz_check_text setting)
+  set(text "${${setting}}")
+  string(ASCII 128 x80)
+  string(ASCII 143 x8f)
+  string(ASCII 144 x90)
+  string(ASCII 159 x9f)
+  string(ASCII 160 xa0)
+  string(ASCII 191 xbf)
+  string(ASCII 194 xc2)
+  string(ASCII 195 xc3)
+  string(ASCII 223 xdf)
+  string(ASCII 224 xe0)
+  string(ASCII 225 xe1)
+  string(ASCII 236 xec)
+  string(ASCII 237 xed)
+  string(ASCII 238 xee)
+  string(ASCII 239 xef)
+  string(ASCII 240 xf0)
+  string(ASCII 241 xf1)
+  string(ASCII 243 xf3)
+  string(ASCII 244 xf4)
+  set(t "[${x80}-${xbf}]")
+  # Each character of the text, by its length in bytes: no overlong form, surrogate or code point
+  # past U+10FFFF, and U+0080..U+009F (C2 80..C2 9F) left out with the other controls. The lead
+  # byte alone tells the length, so the four passes together read the text left to right; the
+  # printable ASCII goes first, as the marks that the others write are ASCII letters too.
+  set(znaki
+    "[ -~]:b"
+    "(${xf0}[${x90}-${xbf}]|[${xf1}-${xf3}]${t}|${xf4}[${x80}-${x8f}])${t}${t}:bccc"
+    "(${xe0}[${xa0}-${xbf}]|[${xe1}-${xec}]${t}|${xed}[${x80}-${x9f}]|[${xee}-${xef}]${t})${t}:bcc"
+    "(${xc2}[${xa0}-${xbf}]|[${xc3}-${xdf}]${t}):bc")
+  # One mark a byte: b where a character begins, c for its further bytes; the first byte left
+  # unmarked is the fault.
+  set(znaczniki "${text}")
+  foreach(znak IN LISTS znaki)
+    string(REGEX MATCH "^(.*):([bc]+)$" _ "${znak}")
+    string(REGEX REPLACE "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" znaczniki "${znaczniki}")
+  endforeach()
+  if(NOT znaczniki MATCHES "[^bc]")
+    return()
+  endif()
+  string(REGEX REPLACE "[^bc].*$" "" dobre "${znaczniki}")
+  string(LENGTH "${dobre}" gdzie)
+  string(SUBSTRING "${text}" ${gdzie} 2 bajty)
+  string(HEX "${bajty}" bajty)
+  string(TOUPPER "${bajty}" bajty)
+  string(SUBSTRING "${bajty}" 0 2 bajt)
+  # What comes before, up to 20 characters of it.
+  set(od ${gdzie})
+  foreach(_ RANGE 1 20)
+    string(SUBSTRING "${znaczniki}" 0 ${od} przed)
+    string(FIND "${przed}" "b" b REVERSE)
+    if(b LESS 0)
+      break()
+    endif()
+    set(od ${b})
+  endforeach()
+  math(EXPR ile "${gdzie} - ${od}")
+  string(SUBSTRING "${text}" ${od} ${ile} przed)
+  if(gdzie EQUAL 0)
+    set(miejsce "at its start")
+  elseif(od EQUAL 0)
+    set(miejsce "after \"${przed}\"")
+  else()
+    set(miejsce "after \"…${przed}\"")
+  endif()
+  if(bajt MATCHES "^([01].|7F)$")
+    set(wada "holds a control character, U+00${bajt}, ${miejsce}")
+  elseif(bajty MATCHES "^C2([89].)$")
+    set(wada "holds a control character, U+00${CMAKE_MATCH_1}, ${miejsce}")
+  else()
+    set(wada "is not UTF-8 text: byte 0x${bajt} ${miejsce}")
+  endif()
+  message(FATAL_ERROR "DaneAutora: ${setting} ${wada}; the author window shows each setting as "
+                      "one line of UTF-8 text")
+endfunction()
+
 # trofeusz_cpp_string_literal(<out> <text>): the body of a C++ narrow string literal holding
 # exactly the bytes of <text>. Printable ASCII stays as it is, except \ " and ? (a trigraph's
 # start), which like every other byte, UTF-8 sequences included, become three-digit octal escapes:

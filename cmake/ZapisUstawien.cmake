@@ -49,6 +49,15 @@ function(trofeusz_rc_text out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# trofeusz_nsis_text(<out> <text>): the inside of a double-quoted string of an NSIS script, on
+# one line: $ would start a variable and " end the string, so both are escaped ($$, $\").
+function(trofeusz_nsis_text out text)
+  trofeusz_one_line(text "${text}")
+  string(REPLACE "$" "$$" text "${text}")
+  string(REPLACE "\"" "$\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # trofeusz_url(<out> <text>): <text> when it is one absolute http(s) URL without blanks, quotes or
 # angle brackets, else empty: a place that takes a URL then leaves the element out.
 function(trofeusz_url out text)

@@ -11,6 +11,7 @@
 #include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
 #include "app/platforma/OgloszenieCzytnika.h"
+#include "app/platforma/RamkaStalegoRozmiaru.h"
 
 Tmorvi* morvi = nullptr;
 
@@ -46,7 +47,7 @@ Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
   setWindowTitle(QStringLiteral("Autor programu"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(UkladAutora::Rozmiar);
+  UstalRozmiar(this, UkladAutora::Rozmiar);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Kolory::clCream);
   setPalette(paleta);

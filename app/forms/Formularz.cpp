@@ -4,14 +4,19 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/forms/Kolory.h"
+#include "app/forms/Panel.h"
 #include "app/platforma/AktywnoscPoModalnym.h"
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/KlikiNaSkalowanymEkranie.h"
+#include "app/platforma/MiejsceNaEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
+#include "app/platforma/OknoOdmapowane.h"
 #include "app/platforma/PetleZagniezdzone.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
@@ -66,7 +71,44 @@ class Strzalki : public QObject {
 
 Powierzchnia::Powierzchnia(QWidget* rodzic) : QWidget(rodzic) { setMouseTracking(true); }
 
-void Powierzchnia::mouseMoveEvent(QMouseEvent*) { emit RuchMyszy(); }
+Panel* Powierzchnia::PanelPodMysza(const QMouseEvent* zdarzenie) const {
+  if (devicePixelRatioF() == 1.0) return nullptr;
+  const QPoint piksel = PikselPodMysza(this, zdarzenie);
+  for (QObject* dziecko : children()) {
+    auto* panel = qobject_cast<Panel*>(dziecko);
+    if (panel && panel->isVisible() && PikseleRysunku(panel).contains(piksel)) return panel;
+  }
+  return nullptr;
+}
+
+void Powierzchnia::Nacisniecie(QMouseEvent* zdarzenie) {
+  Panel* panel = PanelPodMysza(zdarzenie);
+  if (panel && PrzekazMysz(this, panel, zdarzenie)) {
+    wcisniety_ = panel;
+  } else {
+    zdarzenie->ignore();
+  }
+}
+
+void Powierzchnia::mousePressEvent(QMouseEvent* zdarzenie) { Nacisniecie(zdarzenie); }
+
+void Powierzchnia::mouseDoubleClickEvent(QMouseEvent* zdarzenie) { Nacisniecie(zdarzenie); }
+
+void Powierzchnia::mouseReleaseEvent(QMouseEvent* zdarzenie) {
+  if (!wcisniety_) return zdarzenie->ignore();
+  PrzekazMysz(this, wcisniety_, zdarzenie);
+  if (zdarzenie->buttons() == Qt::NoButton) wcisniety_ = nullptr;
+}
+
+void Powierzchnia::mouseMoveEvent(QMouseEvent* zdarzenie) {
+  Panel* panel =
+      zdarzenie->buttons() == Qt::NoButton ? PanelPodMysza(zdarzenie) : wcisniety_.data();
+  if (panel) {
+    PrzekazMysz(this, panel, zdarzenie);
+  } else {
+    emit RuchMyszy();
+  }
+}
 
 Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu)
     : QWidget(nullptr), menu_(menu) {
@@ -97,8 +139,10 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
   UstawRozmiarKlienta(rozmiarKlienta);
 
   ZwalniajBuforUkrytego(this);
+  TrzymajNaEkranie(this);
   // A quiz window's caption carries the question number.
   OglaszajZmianyTytulu(this);
+  ZamykajOdmapowane(this);
 }
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }

@@ -5,12 +5,14 @@
 #include <QSize>
 #include <QWidget>
 
+class Panel;
 class QEventLoop;
 class QMenuBar;
 class QScrollArea;
 
 // The client area of a form: the parent of all its controls. Its mouse moves are those over the
-// bare surface, outside every control.
+// bare surface, outside every control. What Qt gives it over a device pixel that one of its
+// panels draws goes on to that panel (app/platforma/KlikiNaSkalowanymEkranie.h).
 class Powierzchnia : public QWidget {
   Q_OBJECT
 
@@ -21,7 +23,16 @@ class Powierzchnia : public QWidget {
   void RuchMyszy();
 
  protected:
+  void mousePressEvent(QMouseEvent* zdarzenie) override;
+  void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
+  void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
   void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+
+ private:
+  Panel* PanelPodMysza(const QMouseEvent* zdarzenie) const;
+  void Nacisniecie(QMouseEvent* zdarzenie);
+
+  QPointer<Panel> wcisniety_;  // the panel given a press, until its release
 };
 
 // A top-level window of the program: built once at a laid-out client size,

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/platforma/KomunikatNaWierzchu.h"
+#include "app/platforma/OknoOdmapowane.h"
 #include "app/platforma/PetleZagniezdzone.h"
 #include "app/platforma/PowrotFokusu.h"
 #include "app/platforma/Przynaleznosc.h"
@@ -26,6 +27,7 @@ void Przygotuj(QMessageBox* okno, QWidget* nad) {
     OddawajFokus(okno, nad->window());
   }
   WysrodkujWedlugRamki(okno);
+  ZamykajOdmapowane(okno);
   NaWierzchPrzyPokazaniu(okno);
 }
 

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "app/forms/KolorTekstu.h"
+#include "app/platforma/DwuklikMiedzyKontrolkami.h"
+#include "app/platforma/KlikiNaSkalowanymEkranie.h"
 #include "app/platforma/WarstwaTekstu.h"
 
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
+  SledzNacisniecia();
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -251,13 +254,14 @@ void Panel::paintEvent(QPaintEvent*) {
   QRectF r = rect();
   qreal g = 1;
   // On a scaled screen a panel's edges fall between device pixels: they are moved to the nearest
-  // pixel boundary, and a bevel is as many whole device pixels wide as one layout pixel rounds
-  // to, so that all four sides stay equal and sharp and no half-covered pixel is rounded two ways.
+  // pixel boundary (the pixels that then take its clicks: KlikiNaSkalowanymEkranie.h), and a
+  // bevel is as many whole device pixels wide as one layout pixel rounds to, so that all four
+  // sides stay equal and sharp and no half-covered pixel is rounded two ways.
   const qreal skala = devicePixelRatioF();
   if (skala != 1.0) {
     const QPointF poczatek = p.deviceTransform().map(QPointF(0, 0));
     const auto krawedz = [skala](qreal urzadzenia, int logiczna) {
-      return (std::floor(urzadzenia + logiczna * skala + 0.5) - urzadzenia) / skala;
+      return (KrawedzUrzadzenia(urzadzenia + logiczna * skala) - urzadzenia) / skala;
     };
     r = QRectF(QPointF(krawedz(poczatek.x(), 0), krawedz(poczatek.y(), 0)),
                QPointF(krawedz(poczatek.x(), width()), krawedz(poczatek.y(), height())));
@@ -274,20 +278,40 @@ void Panel::paintEvent(QPaintEvent*) {
   RysujTekst(p, rect(), [&](QPainter& w) { wiersz.draw(&w, poczatek); });
 }
 
+bool Panel::PodMysza(const QMouseEvent* zdarzenie) const {
+  return PikseleRysunku(this).contains(PikselPodMysza(this, zdarzenie));
+}
+
+// What the mouse does over a device pixel that the panel does not draw belongs to the surface
+// around it: ignored, it goes on to the parent.
 void Panel::mousePressEvent(QMouseEvent* zdarzenie) {
+  if (!PodMysza(zdarzenie)) return zdarzenie->ignore();
+  ZapiszNacisniecie(this, zdarzenie);
   if (zdarzenie->button() == Qt::LeftButton) wcisniety_ = true;
 }
 
-// The second press of a double-click counts as nothing (Qt's default would treat it as a press).
-void Panel::mouseDoubleClickEvent(QMouseEvent*) { wcisniety_ = false; }
+// The second press of a double-click on the panel counts as nothing (Qt's default would treat it
+// as a press); a double-click whose first press went elsewhere is an ordinary press here.
+void Panel::mouseDoubleClickEvent(QMouseEvent* zdarzenie) {
+  if (!PodMysza(zdarzenie)) return zdarzenie->ignore();
+  if (DwuklikZaczalSieNa(this, zdarzenie)) {
+    wcisniety_ = false;
+  } else {
+    mousePressEvent(zdarzenie);
+  }
+}
 
 void Panel::mouseReleaseEvent(QMouseEvent* zdarzenie) {
   if (zdarzenie->button() != Qt::LeftButton || !wcisniety_) return;
   wcisniety_ = false;
-  if (rect().contains(zdarzenie->position().toPoint())) emit Klik();
+  if (PodMysza(zdarzenie)) emit Klik();
 }
 
-void Panel::mouseMoveEvent(QMouseEvent*) { emit RuchMyszy(); }
+// With a button held the panel keeps the mouse wherever it goes, as a control that captured it.
+void Panel::mouseMoveEvent(QMouseEvent* zdarzenie) {
+  if (zdarzenie->buttons() == Qt::NoButton && !PodMysza(zdarzenie)) return zdarzenie->ignore();
+  emit RuchMyszy();
+}
 
 void Panel::UstawWyborKlawiszem(bool wlaczony) {
   wyborKlawiszem_ = wlaczony;

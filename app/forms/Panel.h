@@ -68,6 +68,8 @@ class Panel : public QWidget {
     QColor kolor;
   };
   void Uloz(Linia& linia, const QString& tekst) const;
+  // Whether the mouse of zdarzenie is over a device pixel that the panel draws.
+  bool PodMysza(const QMouseEvent* zdarzenie) const;
   QPointF Poczatek(const QTextLine& wiersz) const;
   QColor KolorTekstu() const;
   QRect Zasieg(Linia& linia, const QString& tekst) const;

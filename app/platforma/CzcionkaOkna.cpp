@@ -7,14 +7,10 @@
 #include <QRawFont>
 #include <algorithm>
 
+#include "app/platforma/UszkodzonyKlon.h"
 #include "app/platforma/WyborCzcionki.h"
 
 namespace {
-
-// The characters of the windows' texts: Polish letters, digits and the punctuation they use.
-constexpr char16_t ZnakiTekstow[] =
-    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ .,:;?!-()/\"´'";
 
 qreal Szerokosc(const QRawFont& czcionka, QChar znak) {
   const QList<QPointF> przesuniecia =
@@ -45,17 +41,39 @@ int ZwezenieZastepczej() {
 // The clone is loaded on first use, not at start-up: no window is built before it is needed. It is
 // Wine's (LGPL-2.1+), from the file that Debian's fonts-wine installs (the package depends on it),
 // not compiled in; without it the windows write in the system sans. Once loaded, its family is
-// among the installed ones.
+// among the installed ones. A face that draws nothing (UszkodzonyKlon.h) counts as none: why is
+// said once, and it is not tried again. What was found of a face is kept, since none changes
+// while the program runs.
 bool JestMsSansSerif() {
+  static bool obecnaRysuje = false;  // the face now installed has been checked, and it draws
+  static QStringList odrzucone;      // faces that draw nothing: files, or the system's own
+  const QString systemowa = QStringLiteral("the system's own");
   // The installed families as they are: hasFamily would first pass the name through fontconfig's
   // substitution rules, which at start-up costs more than reading the whole list.
   if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) {
-    return true;
+    if (obecnaRysuje) return true;
+    if (odrzucone.contains(systemowa)) return false;
+    QFont czcionka(QStringLiteral("MS Sans Serif"));
+    czcionka.setPixelSize(WysokoscKlonu);
+    const QString bez = ZnakiBezAtramentu(czcionka);
+    obecnaRysuje = bez.isEmpty();
+    if (obecnaRysuje) return true;
+    odrzucone << systemowa;
+    qWarning(
+        "Trofeusz: the system's \"MS Sans Serif\" draws no ink at %d pixels for %d of the "
+        "windows' characters; the windows write in the system sans.",
+        WysokoscKlonu, int(bez.size()));
+    return false;
   }
   for (const char* plik : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
                            "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
     const QString sciezka = QString::fromLatin1(plik);
-    if (QFile::exists(sciezka) && QFontDatabase::addApplicationFont(sciezka) >= 0) return true;
+    if (!QFile::exists(sciezka) || odrzucone.contains(sciezka)) continue;
+    const ZaladowanyKlon klon = ZaladujKlon(sciezka);
+    obecnaRysuje = klon.id >= 0;
+    if (obecnaRysuje) return true;
+    odrzucone << sciezka;
+    qWarning("Trofeusz: %s; the windows write in the system sans.", qPrintable(klon.powod));
   }
   return false;
 }

@@ -9,13 +9,19 @@ bool MiejsceKlonu(const WarunkiCzcionki& w) {
 // Windows has every strike of the bitmap "MS Sans Serif". Where Qt does not give the one asked
 // for, and on a scaled screen, the windows write in "Microsoft Sans Serif", the TrueType successor
 // of "MS Sans Serif" on every Windows since 2000; Tahoma, the other dialog face, stands in where it
-// is missing (Wine).
+// is missing (Wine). The same faces give a strike the letters its code page lacks, crisp as the
+// strike.
 WybranaCzcionka CzcionkaGdi(const WarunkiCzcionki& w) {
-  WybranaCzcionka c{{QStringLiteral("MS Sans Serif")}, w.wysokoscPikseli, w.pogrubiona};
-  if (w.skala == 1.0 && w.gdiDajeWysokosc) return c;
-  c.rodziny = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
+  const QStringList truetype{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
+  WybranaCzcionka c{truetype, w.wysokoscPikseli, w.pogrubiona};
   c.krojBezszeryfowy = true;
-  c.pelneHintowanie = true;
+  if (w.skala != 1.0) return c;
+  if (w.gdiDajeWysokosc) {
+    c.rodziny.prepend(QStringLiteral("MS Sans Serif"));
+    c.bezWygladzania = true;
+  } else {
+    c.hintowaniePionowe = true;
+  }
   return c;
 }
 
@@ -48,6 +54,7 @@ QFont JakoQFont(const WybranaCzcionka& wybrana) {
   czcionka.setPixelSize(wybrana.wysokoscPikseli);
   czcionka.setBold(wybrana.pogrubiona);
   if (wybrana.rozciagniecie != 0) czcionka.setStretch(wybrana.rozciagniecie);
-  if (wybrana.pelneHintowanie) czcionka.setHintingPreference(QFont::PreferFullHinting);
+  if (wybrana.bezWygladzania) czcionka.setStyleStrategy(QFont::NoAntialias);
+  if (wybrana.hintowaniePionowe) czcionka.setHintingPreference(QFont::PreferVerticalHinting);
   return czcionka;
 }

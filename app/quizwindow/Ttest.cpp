@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "app/accessibility/CzytnikEkranu.h"
@@ -25,9 +26,13 @@ Ttest* test6 = nullptr;
 
 namespace {
 
+// A label is as wide as its text, as it was laid out in the bitmap face. A face that writes it
+// wider (a Western code page's ź comes from the TrueType face, a pixel wider) widens the label
+// to the right rather than cut its last letter.
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
   auto* etykieta = new QLabel(tekst, rodzic);
   etykieta->setObjectName(QLatin1String(nazwa));
+  miejsce.setWidth(std::max(miejsce.width(), etykieta->fontMetrics().horizontalAdvance(tekst)));
   etykieta->setGeometry(miejsce);
   CzytelnaNaPowierzchni(etykieta, Kolory::clMoneyGreen);
   return etykieta;

@@ -16,8 +16,8 @@
 #include "app/startup/TekstyQt.h"
 #include "app/startup/Tozsamosc.h"
 
-Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QStringLiteral("Trofeusz"));
+Aplikacja::Aplikacja(int& argc, char** argv)
+    : NazwaPrzedPlatforma(QStringLiteral("Trofeusz")), QApplication(argc, argv) {
   setStyle(new StylOkien);
   UstawTozsamosc();
   ZaladujPolskieTekstyQt();
@@ -66,7 +66,13 @@ OknaProgramu::~OknaProgramu() {
 }
 
 int Uruchom(int argc, char** argv) {
-  Aplikacja aplikacja(argc, argv);
+  // The program has no command line: Qt gets the program's name alone, so that none of Qt's own
+  // options (-reverse, -stylesheet, -qwindowtitle, -platform …) changes a window. The platform
+  // comes from QT_QPA_PLATFORM. Qt keeps both for the application object's lifetime.
+  char nazwa[] = "trofeusz";
+  char* argumentyQt[] = {argc > 0 && argv[0] ? argv[0] : nazwa, nullptr};
+  int liczbaQt = 1;
+  Aplikacja aplikacja(liczbaQt, argumentyQt);
   OknaProgramu okna;
   PokazOkno(testy);
   return aplikacja.exec();

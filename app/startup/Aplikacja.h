@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/platforma/NazwaPrzedPlatforma.h"
 #include "quiz/ZestawyPytan.h"
 
 class Ttesty;
@@ -11,7 +12,7 @@ class Tmorvi;
 
 // The application object: its title is "Trofeusz", the caption of every message box. An
 // exception that escapes an event handler is reported in a message box, and the program goes on.
-class Aplikacja : public QApplication {
+class Aplikacja : private NazwaPrzedPlatforma, public QApplication {
  public:
   Aplikacja(int& argc, char** argv);
   bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
@@ -34,5 +35,5 @@ class OknaProgramu {
   std::unique_ptr<Tmorvi> morvi_;
 };
 
-// Start-up and the event loop: what main() does.
+// Start-up and the event loop: what main() does. Of the arguments only the program's name is used.
 int Uruchom(int argc, char** argv);

@@ -14,11 +14,13 @@ if(POMIN)
   return()
 endif()
 
-set(zly_adres "a@b.pl>\nDepends: evil-package")
+# A line break in a setting stops the configure (tests/build/TekstyAutora.cmake); on one line, an
+# address can still try to close the field's brackets and name a second maintainer.
+set(zly_adres "a@b.pl>, Evil <evil@example.org")
 set(neutralny "Trofeusz <trofeusz@example.org>")
 # Each row: the settings, then what the control file's Maintainer and Homepage must read, and the
 # text of AppStream's developer_name as XML spells it.
-if(WIERSZ STREQUAL "adres z nowym polem")
+if(WIERSZ STREQUAL "adres z drugim opiekunem")
   set(Email "${zly_adres}")
   set(opiekun "${neutralny}")
   set(xml "Jan Kowalski")
@@ -27,7 +29,7 @@ elseif(WIERSZ STREQUAL "znaczniki w nazwisku")
   set(opiekun "${neutralny}")
   set(xml "Anna &amp; Jan &lt;Nowak&gt;")
 elseif(WIERSZ STREQUAL "nazwisko z poleceniami")
-  set(ImieNazwisko ".SH ZŁE \"cytat\" \\fB'x'\nDepends: evil-package")
+  set(ImieNazwisko ".SH ZŁE \"cytat\" \\fB'x' Depends: evil-package")
   set(Email "jan@example.org")
   set(opiekun "${neutralny}")
   set(xml ".SH ZŁE &quot;cytat&quot; \\fB&apos;x&apos; Depends: evil-package")

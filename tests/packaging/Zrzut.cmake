@@ -2,7 +2,7 @@
 # The AppStream screenshot is what its recipe makes of the program as built: packaging/zrzuty/
 # zrob-zrzut, run on this build, draws the committed picture pixel for pixel.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
-wymagaj(XVFB_RUN xvfb-run)
+wymagaj(XVFB Xvfb)
 wymagaj(XDOTOOL xdotool)
 wymagaj(IMPORT import)
 wymagaj(COMPARE compare)

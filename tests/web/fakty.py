@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""The facts of tests/fakty (colours, answer keys, end messages, layout), read from those headers
+"""The facts of tests/fakty (colours, the sets' answer keys, end messages, layout), read from those headers
 themselves, so that the browser's tests check against the same written-out values as the
 desktop's and never against the program's own constants."""
 
@@ -21,10 +21,14 @@ def barwy():
 
 
 def klucze():
-    """The correct answers of sets 1 to 6, each a string of ten digits."""
-    tresc = _czytaj("Klucze.h")
-    tablica = tresc[tresc.index("KluczeOdpowiedzi"):]
-    return re.findall(r'"([123]{10})"', tablica)[:6]
+    """The correct answers of sets 1 to 6, each a string of ten digits (question 1 first)."""
+    tresc = _czytaj("Zestawy.h")
+    tresc = tresc[tresc.index("FaktyZestawow{{"):]
+    # Each question ends with its three answers in braces and the number of the correct one.
+    dobre = re.findall(r"\},\s*([123])\}", tresc)
+    if len(dobre) != 60:
+        raise ValueError(f"tests/fakty/Zestawy.h: {len(dobre)} questions read, not 60")
+    return ["".join(dobre[i:i + 10]) for i in range(0, 60, 10)]
 
 
 def komunikaty():

@@ -20,40 +20,49 @@ class TestWyboruCzcionki : public QObject {
     QTest::addColumn<QStringList>("rodziny");
     QTest::addColumn<bool>("bezszeryfowy");
     QTest::addColumn<int>("rozciagniecie");  // 0: not set
-    QTest::addColumn<bool>("pelneHintowanie");
+    QTest::addColumn<bool>("bezWygladzania");
+    QTest::addColumn<bool>("pionowe");  // vertical hinting
 
     const QStringList ms{"MS Sans Serif"}, sans{"Sans Serif"},
-        truetype{"Microsoft Sans Serif", "Tahoma"};
+        truetype{"Microsoft Sans Serif", "Tahoma"},
+        strikeITrueType{"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"};
     // Linux, and any platform but Qt's windows one.
     QTest::newRow("with fonts-wine's clone: 11 px regular in the clone")
-        << false << 1.0 << 11 << false << true << false << ms << false << 0 << false;
+        << false << 1.0 << 11 << false << true << false << ms << false << 0 << false << false;
     QTest::newRow("with the clone: the bold counters in the system sans")
-        << false << 1.0 << 16 << true << true << false << sans << true << 0 << false;
+        << false << 1.0 << 16 << true << true << false << sans << true << 0 << false << false;
     QTest::newRow("with the clone: 16 px regular in the system sans")
-        << false << 1.0 << 16 << false << true << false << sans << true << 0 << false;
+        << false << 1.0 << 16 << false << true << false << sans << true << 0 << false << false;
     QTest::newRow("with the clone: 11 px bold in the system sans")
-        << false << 1.0 << 11 << true << true << false << sans << true << 0 << false;
+        << false << 1.0 << 11 << true << true << false << sans << true << 0 << false << false;
     QTest::newRow("without the clone: 11 px regular in the system sans")
-        << false << 1.0 << 11 << false << false << false << sans << true << 0 << false;
+        << false << 1.0 << 11 << false << false << false << sans << true << 0 << false << false;
     QTest::newRow("scaled 1.5 with the clone: the system sans condensed")
-        << false << 1.5 << 11 << false << true << false << sans << true << Zwezenie << false;
+        << false << 1.5 << 11 << false << true << false << sans << true << Zwezenie << false
+        << false;
     QTest::newRow("scaled 2 with the clone: the counters unstretched")
-        << false << 2.0 << 16 << true << true << false << sans << true << 100 << false;
+        << false << 2.0 << 16 << true << true << false << sans << true << 100 << false << false;
     QTest::newRow("scaled 1.25 without the clone: unstretched")
-        << false << 1.25 << 11 << false << false << false << sans << true << 100 << false;
-    // Qt's windows platform.
-    QTest::newRow("windows, GDI gives the strike: 11 px regular")
-        << true << 1.0 << 11 << false << false << true << ms << false << 0 << false;
-    QTest::newRow("windows, GDI gives the strike: the bold counters")
-        << true << 1.0 << 16 << true << false << true << ms << false << 0 << false;
+        << false << 1.25 << 11 << false << false << false << sans << true << 100 << false << false;
+    // Qt's windows platform. Under either code page the strike comes first and the TrueType face
+    // after it, for the letters the strike lacks (a Western code page's Polish letters), crisp.
+    QTest::newRow("windows, GDI gives the strike: 11 px regular, the TrueType face after it")
+        << true << 1.0 << 11 << false << false << true << strikeITrueType << true << 0 << true
+        << false;
+    QTest::newRow("windows, GDI gives the strike: the bold counters (a Western code page)")
+        << true << 1.0 << 16 << true << false << true << strikeITrueType << true << 0 << true
+        << false;
+    QTest::newRow("windows, no bold strike of 16 px (code page 1250): the counters in TrueType")
+        << true << 1.0 << 16 << true << false << false << truetype << true << 0 << false << true;
     QTest::newRow("windows, GDI gives a strike too big: the TrueType face")
-        << true << 1.0 << 11 << false << false << false << truetype << true << 0 << true;
-    QTest::newRow("windows, a strike too big for the counters: the TrueType face")
-        << true << 1.0 << 16 << true << false << false << truetype << true << 0 << true;
-    QTest::newRow("windows scaled 1.5: the TrueType face whatever GDI gives")
-        << true << 1.5 << 11 << false << false << true << truetype << true << 0 << true;
+        << true << 1.0 << 11 << false << false << false << truetype << true << 0 << false << true;
+    QTest::newRow("windows scaled 1.5: the TrueType face smooth, whatever GDI gives")
+        << true << 1.5 << 11 << false << false << true << truetype << true << 0 << false << false;
+    QTest::newRow("windows scaled 1.5: the counters smooth in the TrueType face")
+        << true << 1.5 << 16 << true << false << false << truetype << true << 0 << false << false;
     QTest::newRow("windows: the clone's file plays no part")
-        << true << 1.0 << 11 << false << true << true << ms << false << 0 << false;
+        << true << 1.0 << 11 << false << true << true << strikeITrueType << true << 0 << true
+        << false;
   }
 
   // The font asked for, as a widget given it would ask the system.
@@ -67,7 +76,8 @@ class TestWyboruCzcionki : public QObject {
     QFETCH(QStringList, rodziny);
     QFETCH(bool, bezszeryfowy);
     QFETCH(int, rozciagniecie);
-    QFETCH(bool, pelneHintowanie);
+    QFETCH(bool, bezWygladzania);
+    QFETCH(bool, pionowe);
 
     WarunkiCzcionki warunki;
     warunki.wysokoscPikseli = wysokosc;
@@ -88,8 +98,10 @@ class TestWyboruCzcionki : public QObject {
     // An unset stretch is the window's: every font on a scaled screen sets its own.
     QCOMPARE(bool(czcionka.resolveMask() & QFont::StretchResolved), rozciagniecie != 0);
     if (rozciagniecie != 0) QCOMPARE(czcionka.stretch(), rozciagniecie);
+    QCOMPARE(bool(czcionka.styleStrategy() & QFont::NoAntialias), bezWygladzania);
+    // GDI's full hinting breaks the TrueType face's letters under Wine; none asks for it.
     QCOMPARE(czcionka.hintingPreference(),
-             pelneHintowanie ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
+             pionowe ? QFont::PreferVerticalHinting : QFont::PreferDefaultHinting);
   }
 };
 

@@ -82,6 +82,8 @@ class TestOknaAutora : public QObject {
     QVERIFY(!(flagi & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flagi & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flagi & Qt::WindowContextHelpButtonHint));
+    // A single border on Windows: without the flag Qt gives a fixed window a sizing border.
+    QVERIFY(flagi & Qt::MSWindowsFixedSizeDialogHint);
     QCOMPARE(okno.palette().color(QPalette::Window), Barwy::clCream.Rgb());
 
     const QPoint miejsca[] = {{96, 16}, {112, 200}, {112, 224}, {109, 255}, {112, 280}, {112, 304}};

@@ -6,7 +6,7 @@ The quiz window, the author window and the message boxes are transient for the w
 opened from (WM_TRANSIENT_FOR); the quiz window keeps its minimise and maximise buttons; the
 author window offers no maximise and asks for no minimise, and minimising it takes the main window
 with it, so neither is left behind; every box is centred on the screen within 1 px, its frame
-included. Exits 1 at the first thing that is not so. The wrapper `uruchom-relacje` gives it an X
+included. Exits 1 at the first thing that is not so. The wrapper `na-serwerze` gives it an X
 server and openbox.
 """
 import os
