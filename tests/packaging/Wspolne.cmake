@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Helpers of the packaging checks, which run in CMake's script mode.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 
 # Ends the check as skipped when a tool is missing.
 function(wymagaj zmienna program)
@@ -40,7 +41,8 @@ endfunction()
 function(pliki_instalacji wynik)
   string(REPLACE "," ";" rozmiary "${ROZMIARY}")
   set(pliki bin/${PLIK} share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
-      share/doc/${PLIK}/copyright share/doc/${PLIK}/changelog.gz share/man/man1/${PLIK}.1.gz
+      share/doc/${PLIK}/copyright share/doc/${PLIK}/changelog.Debian.gz share/doc/${PLIK}/NEWS.gz
+      share/man/man1/${PLIK}.1.gz
       share/man/pl/man1/${PLIK}.1.gz)
   foreach(r IN LISTS rozmiary)
     list(APPEND pliki share/icons/hicolor/${r}x${r}/apps/${ID}.png)
