@@ -57,6 +57,14 @@ if [ -e "$puste/git-wolany" ]; then
   exit 1
 fi
 
+# CPack's source package would pack the folder as it lies; it says where the tarball comes from.
+if cpack --config "$budowa/CPackSourceConfig.cmake" -B "$katalog/cpack-zrodla" \
+  >"$katalog/cpack-zrodla.log" 2>&1 || ! grep -q 'scripts/dist' "$katalog/cpack-zrodla.log"; then
+  cat "$katalog/cpack-zrodla.log"
+  echo "cpack --config CPackSourceConfig.cmake does not send its user to scripts/dist"
+  exit 1
+fi
+
 # The dates: the top entry's, as dpkg reads it, in every dated file of the tarball's build.
 changelog="$puste/trofeusz-$wersja/debian/changelog"
 data="$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%F)"
