@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: MIT
 # Helpers of the packaging checks, which run in CMake's script mode.
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 
 # Ends the check as skipped when a tool is missing.
 function(wymagaj zmienna program)
