@@ -78,7 +78,7 @@ if ! w_logu "$katalog/pbuilder-build.log" pbuilder build --basetgz "$baza" \
   exit 1
 fi
 echo "pbuilder build with the tests and autopkgtest: $((SECONDS - start)) s on $rdzenie cores"
-grep -E 'tests passed, ' "$katalog/pbuilder-build.log" || true
+grep -E 'tests passed, ' "$katalog/pbuilder-build.log" | sed '1s/^/build: /; 2s/^/autopkgtest suite: /'
 cat "$katalog/autopkgtest/summary"
 grep -q -v -E ' (PASS|SKIP)' "$katalog/autopkgtest/summary" && exit 1
 lintian_czysty "$katalog"/zrodla/trofeusz_*_source.changes "${dsc[0]}"
@@ -93,8 +93,7 @@ else
   zapisz=(--save "$piuparts_baza")
 fi
 deb=("$katalog"/wynik/trofeusz_*.deb)
-if ! w_logu "$katalog/piuparts.log" piuparts -d bookworm -m "$lustro" "${zapisz[@]}" \
-  --warn-on-debsums-errors "${deb[0]}"; then
-  exit 1
-fi
-echo "piuparts: $(tail -n 1 "$katalog/piuparts.log") ($((SECONDS - start)) s)"
+w_logu "$katalog/piuparts.log" piuparts -d bookworm -m "$lustro" "${zapisz[@]}" "${deb[0]}"
+werdykt="$(grep -o -E '(PASS|FAIL): .*' "$katalog/piuparts.log" | tail -n 1)"
+echo "piuparts: $werdykt ($((SECONDS - start)) s)"
+[ "$werdykt" = "PASS: All tests." ]
