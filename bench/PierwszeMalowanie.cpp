@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/forms/Formularz.h"
+#include "app/platforma/ZwolnienieBufora.h"
 #include "bench/Pomiar.h"
 
 namespace {
@@ -134,7 +134,7 @@ class KoniecStartu : public QObject {
       przycisk->click();
     }
     // Read once the closed windows have had time to give back their drawing buffers.
-    QTimer::singleShot(Formularz::BuforUkrytegoMs * 3 / 2, this, [this] { zagrane_ = true; });
+    QTimer::singleShot(BuforUkrytegoMs * 3 / 2, this, [this] { zagrane_ = true; });
   }
 
   QWidget* glowne_ = nullptr;

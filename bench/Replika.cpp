@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "DaneAutora.h"
-#include "app/forms/Czcionka.h"
+#include "app/authorwindow/UkladAutora.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
-#include "app/quizwindow/Ttest.h"
+#include "app/mainwindow/UkladGlownego.h"
+#include "app/platforma/CzcionkaOkna.h"
+#include "app/quizwindow/UkladTestu.h"
 #include "quiz/ZestawyPytan.h"
 
 namespace {
@@ -115,42 +117,44 @@ void ReplikaPanelu::mouseMoveEvent(QMouseEvent*) {
 
 ReplikaTestu::ReplikaTestu(int nrZestawu)
     : zestaw_(Kategorie.at(static_cast<std::size_t>(nrZestawu - 1)).Zaladuj()) {
-  const WariantTestu& wariant = WariantyTestu.at(static_cast<std::size_t>(nrZestawu - 1));
-  QWidget* k = KlientWPrzewijaniu(this, {600, 393}, {569, 353}, Kolory::clMoneyGreen);
-  move(wariant.PierwszaPozycja);
-  Etykieta(k, QStringLiteral("dobrze"), {226, 77, 32, 13});
-  Etykieta(k, QStringLiteral("źle"), {333, 77, 13, 13});
-  Etykieta(k, QStringLiteral("czas"), {80, 256, 22, 13});
-  const int gory[] = {232, 280, 328};
+  const Kategoria& kategoria = Kategorie.at(static_cast<std::size_t>(nrZestawu - 1));
+  QWidget* k = KlientWPrzewijaniu(this, UkladTestu::Klient, UkladTestu::ZasiegKontrolek,
+                                  Kolory::clMoneyGreen);
+  move(UkladTestu::PierwszaPozycja(kategoria));
+  Etykieta(k, QStringLiteral("dobrze"), UkladTestu::tekstdobrze);
+  Etykieta(k, QStringLiteral("źle"), UkladTestu::tekstzle);
+  Etykieta(k, QStringLiteral("czas"), UkladTestu::tekstczas);
+  const QRect odpowiedzi[] = {UkladTestu::PanelOdpowiedz1, UkladTestu::PanelOdpowiedz2,
+                              UkladTestu::PanelOdpowiedz3};
   for (int i = 0; i < 3; ++i) {
-    auto* panel = new ReplikaPanelu(k, QStringLiteral("PanelOdpowiedz%1").arg(i + 1),
-                                    {176, gory[i], 233, 25}, Kolory::clSkyBlue, false);
+    auto* panel = new ReplikaPanelu(k, QStringLiteral("PanelOdpowiedz%1").arg(i + 1), odpowiedzi[i],
+                                    Kolory::clSkyBlue, false);
     panel->setCursor(Qt::PointingHandCursor);
     panel->PoKliknieciu = [this, i] { stan_->WybierzOdpowiedz(i + 1); };
     panel->PoRuchu = [panel] { panel->UstawKolor(Kolory::clCream); };
     odpowiedzi_[static_cast<std::size_t>(i)] = panel;
   }
   const QFont licznik = CzcionkaOkna(16, true);
-  dobrze_ =
-      new ReplikaPanelu(k, QStringLiteral("PanelDobrze"), {220, 96, 45, 40}, Kolory::clLime, true);
-  zle_ = new ReplikaPanelu(k, QStringLiteral("PanelZle"), {320, 96, 45, 40}, Kolory::clRed, true);
+  dobrze_ = new ReplikaPanelu(k, QStringLiteral("PanelDobrze"), UkladTestu::PanelDobrze,
+                              Kolory::clLime, true);
+  zle_ =
+      new ReplikaPanelu(k, QStringLiteral("PanelZle"), UkladTestu::PanelZle, Kolory::clRed, true);
   dobrze_->setFont(licznik);
   zle_->setFont(licznik);
   QPushButton* odPoczatku =
-      StockowyPrzycisk(k, "OdPoczatku", QStringLiteral("Od Początku"), {488, 256, 81, 25});
+      StockowyPrzycisk(k, "OdPoczatku", QStringLiteral("Od Początku"), UkladTestu::OdPoczatku);
   QPushButton* zakoncz =
-      StockowyPrzycisk(k, "ZakonczTest", QStringLiteral("Zakończ Test"), {488, 312, 81, 25});
-  constexpr int lewe[LiczbaPytan] = {76, 123, 170, 217, 264, 311, 358, 405, 452, 500};
+      StockowyPrzycisk(k, "ZakonczTest", QStringLiteral("Zakończ Test"), UkladTestu::ZakonczTest);
   for (int n = 0; n < LiczbaPytan; ++n) {
-    pasek_[static_cast<std::size_t>(n)] = new ReplikaPanelu(
-        k, QStringLiteral("PanelPyt%1").arg(n + 1), {lewe[n], 12, 25, 25}, Kolory::clWhite, true);
+    pasek_[static_cast<std::size_t>(n)] =
+        new ReplikaPanelu(k, QStringLiteral("PanelPyt%1").arg(n + 1), UkladTestu::PanelPyt(n + 1),
+                          Kolory::clWhite, true);
     pasek_[static_cast<std::size_t>(n)]->setText(QString::number(n + 1));
   }
   pytanie_ = new ReplikaPanelu(k, QStringLiteral("PanelPytanie"),
-                               {wariant.PytanieLeft, 168, wariant.PytanieWidth, 41},
-                               Kolory::clCream, true);
-  sekundy_ =
-      new ReplikaPanelu(k, QStringLiteral("PanelSekundy"), {64, 272, 49, 41}, Kolory::clAqua, true);
+                               UkladTestu::PanelPytanie(kategoria), Kolory::clCream, true);
+  sekundy_ = new ReplikaPanelu(k, QStringLiteral("PanelSekundy"), UkladTestu::PanelSekundy,
+                               Kolory::clAqua, true);
   sekundy_->setText(QStringLiteral("0"));
   odPoczatku->setFocus();
   zegar_ = new QTimer(this);
@@ -218,8 +222,9 @@ ReplikaGlownego::ReplikaGlownego() {
   auto* menu = new QMenuBar;
   autor_ = menu->addAction(QStringLiteral("&Autor"));
   menu->addAction(QStringLiteral("&Program"));
-  QWidget* k = KlientWPrzewijaniu(this, {454, 360}, {425, 345}, Kolory::clMoneyGreen, menu);
-  move(191, 112);
+  QWidget* k = KlientWPrzewijaniu(this, UkladGlownego::Klient, UkladGlownego::ZasiegKontrolek,
+                                  Kolory::clMoneyGreen, menu);
+  move(UkladGlownego::PierwszaPozycja);
   auto* tlo = new QLabel(k);
   QFile plik(QStringLiteral(":/assets/tlo.jpg"));
   if (plik.open(QIODevice::ReadOnly))
@@ -231,13 +236,13 @@ ReplikaGlownego::ReplikaGlownego() {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   };
   QPushButton* koniec =
-      StockowyPrzycisk(k, "koniec", QStringLiteral("Koniec Programu"), {174, 320, 107, 25});
-  kategorie_ = {StockowyPrzycisk(k, "BitBtn1", napis(1), {24, 48, 177, 25}),
-                StockowyPrzycisk(k, "BitBtn2", napis(4), {248, 48, 177, 25}),
-                StockowyPrzycisk(k, "BitBtn3", napis(3), {24, 128, 177, 25}),
-                StockowyPrzycisk(k, "BitBtn4", napis(5), {248, 88, 177, 25}),
-                StockowyPrzycisk(k, "BitBtn5", napis(2), {24, 88, 177, 25}),
-                StockowyPrzycisk(k, "BitBtn6", napis(6), {248, 128, 177, 25})};
+      StockowyPrzycisk(k, "koniec", QStringLiteral("Koniec Programu"), UkladGlownego::koniec);
+  kategorie_ = {StockowyPrzycisk(k, "BitBtn1", napis(1), UkladGlownego::BitBtn1),
+                StockowyPrzycisk(k, "BitBtn2", napis(4), UkladGlownego::BitBtn2),
+                StockowyPrzycisk(k, "BitBtn3", napis(3), UkladGlownego::BitBtn3),
+                StockowyPrzycisk(k, "BitBtn4", napis(5), UkladGlownego::BitBtn4),
+                StockowyPrzycisk(k, "BitBtn5", napis(2), UkladGlownego::BitBtn5),
+                StockowyPrzycisk(k, "BitBtn6", napis(6), UkladGlownego::BitBtn6)};
   koniec->setFocus();
   connect(koniec, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -255,17 +260,18 @@ void ReplikaGlownego::Otwieraj(const std::array<ReplikaTestu*, 6>& testy, QDialo
 
 ReplikaAutora::ReplikaAutora() {
   setWindowTitle(QStringLiteral("Autor programu"));
-  QWidget* k = KlientWPrzewijaniu(this, {393, 348}, {0, 0}, Kolory::clCream);
-  setFixedSize(393, 348);
-  move(221, 132);
+  QWidget* k = KlientWPrzewijaniu(this, UkladAutora::Rozmiar, {0, 0}, Kolory::clCream);
+  setFixedSize(UkladAutora::Rozmiar);
+  move(UkladAutora::PierwszaPozycja);
   const auto dane = [](const char* tekst) { return QString::fromUtf8(tekst); };
   const std::pair<QPoint, QString> etykiety[] = {
-      {{96, 16}, QStringLiteral("Autorem programu jest ") + dane(DaneAutora::ImieNazwisko)},
-      {{112, 200}, QStringLiteral("adres: ") + dane(DaneAutora::Adres)},
-      {{112, 224}, QStringLiteral("e-mail: ") + dane(DaneAutora::Email)},
-      {{109, 255}, QStringLiteral(" ") + dane(DaneAutora::Strona1)},
-      {{112, 280}, dane(DaneAutora::Strona2)},
-      {{112, 304}, dane(DaneAutora::Strona3)}};
+      {UkladAutora::Label1,
+       QStringLiteral("Autorem programu jest ") + dane(DaneAutora::ImieNazwisko)},
+      {UkladAutora::Label2, QStringLiteral("adres: ") + dane(DaneAutora::Adres)},
+      {UkladAutora::Label3, QStringLiteral("e-mail: ") + dane(DaneAutora::Email)},
+      {UkladAutora::Label4, QStringLiteral(" ") + dane(DaneAutora::Strona1)},
+      {UkladAutora::Label5, dane(DaneAutora::Strona2)},
+      {UkladAutora::Label6, dane(DaneAutora::Strona3)}};
   for (const auto& [miejsce, napis] : etykiety) {
     QLabel* e = Etykieta(k, napis, QRect(miejsce, QSize()));
     e->setTextFormat(Qt::PlainText);
@@ -273,7 +279,7 @@ ReplikaAutora::ReplikaAutora() {
     e->adjustSize();
   }
   auto* zdjecie = new QLabel(k);
-  zdjecie->setGeometry(136, 48, 113, 129);
+  zdjecie->setGeometry(UkladAutora::Image1);
 }
 
 ReplikaProgramu::ReplikaProgramu() : glowne(std::make_unique<ReplikaGlownego>()) {

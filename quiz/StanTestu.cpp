@@ -4,10 +4,8 @@
 
 void StanTestu::Rozpocznij() {
   widok_.WybielPasek();
-  nrPytania_ = 1;
-  dobrze_ = 0;
-  sekundy_ = 0;
   zegarChodzi_ = false;
+  WyzerujProbe();
   // The seconds counter of a new window already shows 0.
   PokazBiezacePytanie();
 }
@@ -29,10 +27,7 @@ void StanTestu::WybierzOdpowiedz(int odpowiedz) {
     PokazBiezacePytanie();
     return;
   }
-  // Decided before ZakonczProbe resets the count.
-  const bool bezbledna = dobrze_ == LiczbaPytan;
   ZakonczProbe();
-  if (bezbledna) widok_.ZamknijOkno();
 }
 
 void StanTestu::Tik() {
@@ -57,30 +52,32 @@ void StanTestu::PokazBiezacePytanie() {
 }
 
 // The message box stands over the finished attempt: question 10, the full strip, the final
-// counters and the stopped clock. The start state is shown only once the box is dismissed.
+// counters and the stopped clock. The start state is shown only once the box is dismissed; a
+// perfect attempt then asks the window to close.
 void StanTestu::ZakonczProbe() {
+  const bool bezbledna = dobrze_ == LiczbaPytan;
   widok_.PokazLiczniki(dobrze_, LiczbaPytan - dobrze_);
   ZatrzymajZegar();
   widok_.PrzywrocOdpowiedzi();
-  widok_.PokazKomunikat(
-      std::string(dobrze_ == LiczbaPytan ? KomunikatBezbledny : KomunikatKoniecPytan));
-  nrPytania_ = 1;
-  dobrze_ = 0;
-  sekundy_ = 0;
-  widok_.PokazSekundy(0);
-  PokazBiezacePytanie();
-  widok_.WybielPasek();
+  widok_.PokazKomunikat(std::string(bezbledna ? KomunikatBezbledny : KomunikatKoniecPytan));
+  WrocDoStanuPoczatkowego();
+  if (bezbledna) widok_.ZamknijOkno();
 }
 
-// What "Od Początku", "Zakończ Test" and every close share. The answer panels keep their colours.
+// What "Od Początku", "Zakończ Test", every close and the end of an attempt share. The answer
+// panels keep their colours.
 void StanTestu::WrocDoStanuPoczatkowego() {
-  nrPytania_ = 1;
-  dobrze_ = 0;
-  sekundy_ = 0;
+  WyzerujProbe();
   widok_.PokazSekundy(0);
   if (zegarChodzi_) ZatrzymajZegar();
   PokazBiezacePytanie();
   widok_.WybielPasek();
+}
+
+void StanTestu::WyzerujProbe() {
+  nrPytania_ = 1;
+  dobrze_ = 0;
+  sekundy_ = 0;
 }
 
 void StanTestu::ZatrzymajZegar() {

@@ -1,13 +1,14 @@
 #pragma once
 
 // The road of an answer, for a newcomer:
-//   1. The user clicks answer panel 2 of a quiz window (app/quizwindow/Ttest.cpp).
+//   1. The user clicks answer panel 2 of a quiz window (app/quizwindow/Ttest.cpp), one built for
+//      each row of Kategorie (ZestawyPytan.h).
 //   2. Its handler PanelOdpowiedz2Click calls StanTestu::WybierzOdpowiedz(2) (StanTestu.cpp).
 //   3. The rules start the clock if it is stopped, judge the answer against Dobra of the current
 //      question (Pytanie.h), and count it.
 //   4. They tell the window what to show through WidokTestu (WidokTestu.h): ZaznaczPytanie for
 //      the strip cell, then PokazPytanie and PokazLiczniki for the next question, or, after the
-//      tenth answer, the end of the attempt with its message box.
+//      tenth answer, the end of the attempt with its message box, then the start state again.
 //   5. Ttest carries out each call on its controls; Qt repaints them when the event loop next
 //      runs. After a perfect attempt the window closes, and its close runs OknoZamkniete.
 
@@ -43,6 +44,7 @@ class StanTestu {
   void PokazBiezacePytanie();
   void ZakonczProbe();
   void WrocDoStanuPoczatkowego();
+  void WyzerujProbe();  // question 1, no answers, no seconds; the view is not told
   void ZatrzymajZegar();
 
   const ZestawPytan& zestaw_;

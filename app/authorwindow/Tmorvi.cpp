@@ -4,6 +4,7 @@
 
 #include "DaneAutora.h"
 #include "app/authorwindow/KlawiszDostepu.h"
+#include "app/authorwindow/UkladAutora.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
@@ -12,14 +13,13 @@ Tmorvi* morvi = nullptr;
 
 namespace {
 
-constexpr QSize RozmiarOknaAutora{393, 348};
-
 // Labels size themselves to their one line of text; a long one runs past the window's edge and
 // is cut there.
 // Rich text only where the caption holds an access-key mark: elsewhere a plain label draws the
 // same pixels, blanks included, without building a whole text document.
-QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QPoint miejsce, const QString& napis) {
   auto* etykieta = new QLabel(rodzic);
+  etykieta->setObjectName(QLatin1String(nazwa));
   if (napis.contains(u'&')) {
     etykieta->setTextFormat(Qt::RichText);
     etykieta->setText(TekstZKlawiszemDostepu(napis));
@@ -39,29 +39,30 @@ QLabel* Etykieta(QWidget* rodzic, QPoint miejsce, const QString& napis) {
 
 }  // namespace
 
-Tmorvi::Tmorvi() : Formularz(RozmiarOknaAutora, QSize(0, 0)) {
+Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
   setWindowTitle(QStringLiteral("Autor programu"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(RozmiarOknaAutora);
+  setFixedSize(UkladAutora::Rozmiar);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Kolory::clCream);
   setPalette(paleta);
-  move(221, 132);
+  move(UkladAutora::PierwszaPozycja);
 
   QWidget* klient = Klient();
   Label1 = Etykieta(
-      klient, {96, 16},
+      klient, "Label1", UkladAutora::Label1,
       QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
   Image1 = new Obrazek(QString::fromUtf8(DaneAutora::Zdjecie), klient);
-  Image1->setGeometry(136, 48, 113, 129);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(UkladAutora::Image1);
   Image1->setAccessibleName(QStringLiteral("Zdjęcie autora"));
-  Label2 = Etykieta(klient, {112, 200},
+  Label2 = Etykieta(klient, "Label2", UkladAutora::Label2,
                     QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
-  Label3 = Etykieta(klient, {112, 224},
+  Label3 = Etykieta(klient, "Label3", UkladAutora::Label3,
                     QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
-  Label4 =
-      Etykieta(klient, {109, 255}, QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
-  Label5 = Etykieta(klient, {112, 280}, QString::fromUtf8(DaneAutora::Strona2));
-  Label6 = Etykieta(klient, {112, 304}, QString::fromUtf8(DaneAutora::Strona3));
+  Label4 = Etykieta(klient, "Label4", UkladAutora::Label4,
+                    QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
+  Label5 = Etykieta(klient, "Label5", UkladAutora::Label5, QString::fromUtf8(DaneAutora::Strona2));
+  Label6 = Etykieta(klient, "Label6", UkladAutora::Label6, QString::fromUtf8(DaneAutora::Strona3));
 }

@@ -13,6 +13,8 @@ class Tmorvi : public Formularz {
  public:
   Tmorvi();
 
+ private:
+  // The controls, each with its name as its object name, by which tests find them.
   QLabel* Label1;
   Obrazek* Image1;
   QLabel* Label2;

@@ -1,18 +1,17 @@
 #include "app/forms/Formularz.h"
 
-#include <QAccessible>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
+#include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/OgloszenieTytulu.h"
+#include "app/platforma/ZwolnienieBufora.h"
 
 namespace {
 
@@ -95,10 +94,9 @@ Formularz::Formularz(QSize rozmiarKlienta, QSize zasiegKontrolek, QMenuBar* menu
 
   UstawRozmiarKlienta(rozmiarKlienta);
 
-  zwolnienieBuforow_ = new QTimer(this);
-  zwolnienieBuforow_->setSingleShot(true);
-  zwolnienieBuforow_->setInterval(BuforUkrytegoMs);
-  connect(zwolnienieBuforow_, &QTimer::timeout, this, &Formularz::ZwolnijBufory);
+  ZwalniajBuforUkrytego(this);
+  // A quiz window's caption carries the question number.
+  OglaszajZmianyTytulu(this);
 }
 
 QSize Formularz::RozmiarKlienta() const { return przewijanie_->size(); }
@@ -131,16 +129,6 @@ void Formularz::ShowModal() {
   petla.exec(QEventLoop::DialogExec);
 }
 
-// Qt tells no screen reader that a caption changed; a quiz window's caption carries the question
-// number.
-void Formularz::changeEvent(QEvent* zdarzenie) {
-  QWidget::changeEvent(zdarzenie);
-  if (zdarzenie->type() == QEvent::WindowTitleChange) {
-    QAccessibleEvent zmiana(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&zmiana);
-  }
-}
-
 void Formularz::closeEvent(QCloseEvent* zdarzenie) {
   emit Zamykany();
   zdarzenie->accept();
@@ -151,19 +139,4 @@ void Formularz::hideEvent(QHideEvent* zdarzenie) {
   QWidget::hideEvent(zdarzenie);
   if (zdarzenie->spontaneous()) return;
   if (petlaModalna_) petlaModalna_->quit();
-  // Given back only once the window has stayed hidden a while: a fresh buffer costs an X server a
-  // new shared-memory segment, which would slow an opening right after a close by half.
-  zwolnienieBuforow_->start();
-}
-
-void Formularz::showEvent(QShowEvent* zdarzenie) {
-  zwolnienieBuforow_->stop();
-  QWidget::showEvent(zdarzenie);
-}
-
-// A hidden window gives back its drawing buffer (the size of its client area in 32-bit pixels)
-// by shrinking its backing store to one pixel; its platform window stays. Qt resizes the store to
-// the window again before the next paint.
-void Formularz::ZwolnijBufory() {
-  if (QBackingStore* bufor = backingStore()) bufor->resize(QSize(1, 1));
 }

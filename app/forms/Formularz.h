@@ -8,7 +8,6 @@
 class QEventLoop;
 class QMenuBar;
 class QScrollArea;
-class QTimer;
 
 // The client area of a form: the parent of all its controls. Its mouse moves are those over the
 // bare surface, outside every control.
@@ -45,9 +44,6 @@ class Formularz : public QWidget {
   // back, wrapping round).
   void UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki);
 
-  // How long a closed window keeps its drawing buffer before giving it back.
-  static constexpr int BuforUkrytegoMs = 1000;
-
   // Shows the hidden window modally: every other window of the program takes no input until it
   // closes. Returns once it has closed.
   void ShowModal();
@@ -57,18 +53,13 @@ class Formularz : public QWidget {
   void Zamykany();
 
  protected:
-  void changeEvent(QEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
   void hideEvent(QHideEvent* zdarzenie) override;
-  void showEvent(QShowEvent* zdarzenie) override;
 
  private:
-  void ZwolnijBufory();
-
   QMenuBar* menu_;
   QScrollArea* przewijanie_;
   Powierzchnia* klient_;
   QPointer<QEventLoop> petlaModalna_;
-  QObject* strzalki_ = nullptr;          // the event filter that moves the focus on arrow keys
-  QTimer* zwolnienieBuforow_ = nullptr;  // runs while the window is hidden
+  QObject* strzalki_ = nullptr;  // the event filter that moves the focus on arrow keys
 };

@@ -8,9 +8,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/forms/WarstwaTekstu.h"
-
 #include "app/forms/KolorTekstu.h"
+#include "app/platforma/WarstwaTekstu.h"
 
 Panel::Panel(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);

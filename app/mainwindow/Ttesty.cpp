@@ -1,6 +1,5 @@
 #include "app/mainwindow/Ttesty.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -8,16 +7,14 @@
 #include "app/forms/Komunikat.h"
 #include "app/forms/PoleceniaModalne.h"
 #include "app/forms/Przycisk.h"
+#include "app/mainwindow/UkladGlownego.h"
 #include "app/pictures/Obrazek.h"
+#include "app/platforma/PaletaSystemu.h"
 #include "quiz/ZestawyPytan.h"
 
 Ttesty* testy = nullptr;
 
 namespace {
-
-// The right edge of the right button column and the bottom edge of "Koniec Programu".
-constexpr QSize ZasiegKontrolek{425, 345};
-constexpr QSize UlozonyKlient{454, 360};
 
 QString NapisKategorii(int nrZestawu) {
   const std::string_view napis =
@@ -31,11 +28,11 @@ QString NotkaOProgramie() {
   return QStringLiteral("Program wykonany w Qt ") + QStringLiteral(QT_VERSION_STR) + u' ';
 }
 
-Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
+Ttesty::Ttesty() : Formularz(UkladGlownego::Klient, UkladGlownego::ZasiegKontrolek, new QMenuBar) {
   setWindowTitle(QStringLiteral("Trofeusz"));
   // Its icon is the application's (UstawTozsamosc): built once, since building it reads every
   // size of it.
-  move(191, 112);
+  move(UkladGlownego::PierwszaPozycja);
 
   MainMenu1 = findChild<QMenuBar*>();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -43,14 +40,9 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   Autor1->setObjectName(QStringLiteral("Autor1"));
   program2 = MainMenu1->addAction(QStringLiteral("&Program"));
   program2->setObjectName(QStringLiteral("program2"));
-  // The menu bar keeps the system's menu colours. A child inherits every palette role its parent
-  // set, and the window set its Window role to clMoneyGreen: only a role set on the menu bar
-  // itself, even to the value it already has, stops that, so without this line the menu bar
-  // would be drawn green.
-  QPalette systemowa = QApplication::palette(MainMenu1);
-  systemowa.setColor(QPalette::Window, systemowa.color(QPalette::Window));
-  MainMenu1->setPalette(systemowa);
-  UstawRozmiarKlienta(UlozonyKlient);
+  // The menu bar keeps the system's menu colours, not the window's clMoneyGreen.
+  ZachowajKolorySystemu(MainMenu1);
+  UstawRozmiarKlienta(UkladGlownego::Klient);
 
   QWidget* klient = Klient();
   // Created first, so it lies below the buttons; it always covers the whole scrollable area.
@@ -60,20 +52,14 @@ Ttesty::Ttesty() : Formularz(UlozonyKlient, ZasiegKontrolek, new QMenuBar) {
   Image1->setGeometry(klient->rect());
   klient->installEventFilter(this);
 
-  auto przycisk = [klient](const char* nazwa, const QString& napis, int x, int y, int szerokosc) {
-    auto* p = new Przycisk(napis, klient);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setGeometry(x, y, szerokosc, 25);
-    return p;
-  };
   // The buttons are numbered in the order they were laid out, not in the order of their sets.
-  koniec = przycisk("koniec", QStringLiteral("Koniec Programu"), 174, 320, 107);
-  BitBtn1 = przycisk("BitBtn1", NapisKategorii(1), 24, 48, 177);
-  BitBtn2 = przycisk("BitBtn2", NapisKategorii(4), 248, 48, 177);
-  BitBtn3 = przycisk("BitBtn3", NapisKategorii(3), 24, 128, 177);
-  BitBtn4 = przycisk("BitBtn4", NapisKategorii(5), 248, 88, 177);
-  BitBtn5 = przycisk("BitBtn5", NapisKategorii(2), 24, 88, 177);
-  BitBtn6 = przycisk("BitBtn6", NapisKategorii(6), 248, 128, 177);
+  koniec = NowyPrzycisk(klient, "koniec", QStringLiteral("Koniec Programu"), UkladGlownego::koniec);
+  BitBtn1 = NowyPrzycisk(klient, "BitBtn1", NapisKategorii(1), UkladGlownego::BitBtn1);
+  BitBtn2 = NowyPrzycisk(klient, "BitBtn2", NapisKategorii(4), UkladGlownego::BitBtn2);
+  BitBtn3 = NowyPrzycisk(klient, "BitBtn3", NapisKategorii(3), UkladGlownego::BitBtn3);
+  BitBtn4 = NowyPrzycisk(klient, "BitBtn4", NapisKategorii(5), UkladGlownego::BitBtn4);
+  BitBtn5 = NowyPrzycisk(klient, "BitBtn5", NapisKategorii(2), UkladGlownego::BitBtn5);
+  BitBtn6 = NowyPrzycisk(klient, "BitBtn6", NapisKategorii(6), UkladGlownego::BitBtn6);
 
   UstawKolejnoscTabulacji({koniec, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6});
   koniec->setFocus();

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
+#include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/ZegarSystemu.h"
+#include "app/quizwindow/UkladTestu.h"
 
 Ttest* test = nullptr;
 Ttest* test2 = nullptr;
@@ -18,11 +20,6 @@ Ttest* test5 = nullptr;
 Ttest* test6 = nullptr;
 
 namespace {
-
-// The right edge of the push buttons and the bottom edge of PanelOdpowiedz3.
-constexpr QSize ZasiegKontrolek{569, 353};
-
-constexpr int LewePasku[LiczbaPytan] = {76, 123, 170, 217, 264, 311, 358, 405, 452, 500};
 
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
   auto* etykieta = new QLabel(tekst, rodzic);
@@ -42,16 +39,15 @@ Panel* NowyPanel(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QCo
   return panel;
 }
 
-Panel* PanelOdpowiedzi(QWidget* rodzic, const char* nazwa, int top) {
-  Panel* panel =
-      NowyPanel(rodzic, QLatin1String(nazwa), {176, top, 233, 25}, Kolory::clSkyBlue, false);
+Panel* PanelOdpowiedzi(QWidget* rodzic, const char* nazwa, QRect miejsce) {
+  Panel* panel = NowyPanel(rodzic, QLatin1String(nazwa), miejsce, Kolory::clSkyBlue, false);
   panel->UstawKursorReki();
   panel->UstawKlikalny(true);
   return panel;
 }
 
-Panel* PanelLicznika(QWidget* rodzic, const char* nazwa, int left, const QColor& kolor) {
-  Panel* panel = NowyPanel(rodzic, QLatin1String(nazwa), {left, 96, 45, 40}, kolor, true);
+Panel* PanelLicznika(QWidget* rodzic, const char* nazwa, QRect miejsce, const QColor& kolor) {
+  Panel* panel = NowyPanel(rodzic, QLatin1String(nazwa), miejsce, kolor, true);
   panel->setFont(CzcionkaOkna(16, true));
   return panel;
 }
@@ -63,56 +59,39 @@ void OpiszKomorke(Panel* komorka, int nr, const QString& stan) {
   if (komorka->accessibleName() != opis) komorka->setAccessibleName(opis);
 }
 
-Przycisk* NowyPrzycisk(QWidget* rodzic, const char* nazwa, const QString& napis, int top) {
-  auto* przycisk = new Przycisk(napis, rodzic);
-  przycisk->setObjectName(QLatin1String(nazwa));
-  przycisk->setGeometry(488, top, 81, 25);
-  return przycisk;
-}
-
 }  // namespace
 
-Ttest::Ttest(const WariantTestu& wariant)
-    : Formularz(QSize(600, 393), ZasiegKontrolek),
-      zestaw_(wariant.ZaladujZestaw()),
+Ttest::Ttest(const Kategoria& kategoria)
+    : Formularz(UkladTestu::Klient, UkladTestu::ZasiegKontrolek),
+      zestaw_(kategoria.Zaladuj()),
       stan_(zestaw_, *this) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  move(wariant.PierwszaPozycja);
+  move(UkladTestu::PierwszaPozycja(kategoria));
 
   QWidget* k = Klient();
-  tekstdobrze = Etykieta(k, "tekstdobrze", QStringLiteral("dobrze"), {226, 77, 32, 13});
-  tekstzle = Etykieta(k, "tekstzle", QStringLiteral("źle"), {333, 77, 13, 13});
-  tekstczas = Etykieta(k, "tekstczas", QStringLiteral("czas"), {80, 256, 22, 13});
+  tekstdobrze = Etykieta(k, "tekstdobrze", QStringLiteral("dobrze"), UkladTestu::tekstdobrze);
+  tekstzle = Etykieta(k, "tekstzle", QStringLiteral("źle"), UkladTestu::tekstzle);
+  tekstczas = Etykieta(k, "tekstczas", QStringLiteral("czas"), UkladTestu::tekstczas);
 
   // Created in the window's tab order, which the arrow keys follow.
-  PanelOdpowiedz1 = PanelOdpowiedzi(k, "PanelOdpowiedz1", 232);
-  PanelOdpowiedz2 = PanelOdpowiedzi(k, "PanelOdpowiedz2", 280);
-  PanelOdpowiedz3 = PanelOdpowiedzi(k, "PanelOdpowiedz3", 328);
-  PanelDobrze = PanelLicznika(k, "PanelDobrze", 220, Kolory::clLime);
-  PanelZle = PanelLicznika(k, "PanelZle", 320, Kolory::clRed);
-  OdPoczatku = NowyPrzycisk(k, "OdPoczatku", QStringLiteral("Od Początku"), 256);
-  ZakonczTest = NowyPrzycisk(k, "ZakonczTest", QStringLiteral("Zakończ Test"), 312);
+  PanelOdpowiedz1 = PanelOdpowiedzi(k, "PanelOdpowiedz1", UkladTestu::PanelOdpowiedz1);
+  PanelOdpowiedz2 = PanelOdpowiedzi(k, "PanelOdpowiedz2", UkladTestu::PanelOdpowiedz2);
+  PanelOdpowiedz3 = PanelOdpowiedzi(k, "PanelOdpowiedz3", UkladTestu::PanelOdpowiedz3);
+  PanelDobrze = PanelLicznika(k, "PanelDobrze", UkladTestu::PanelDobrze, Kolory::clLime);
+  PanelZle = PanelLicznika(k, "PanelZle", UkladTestu::PanelZle, Kolory::clRed);
+  OdPoczatku = NowyPrzycisk(k, "OdPoczatku", QStringLiteral("Od Początku"), UkladTestu::OdPoczatku);
+  ZakonczTest =
+      NowyPrzycisk(k, "ZakonczTest", QStringLiteral("Zakończ Test"), UkladTestu::ZakonczTest);
   for (int n = 1; n <= LiczbaPytan; ++n) {
-    pasek_[n - 1] = NowyPanel(k, QStringLiteral("PanelPyt%1").arg(n),
-                              {LewePasku[n - 1], 12, 25, 25}, Kolory::clWhite, true);
+    pasek_[n - 1] = NowyPanel(k, QStringLiteral("PanelPyt%1").arg(n), UkladTestu::PanelPyt(n),
+                              Kolory::clWhite, true);
     pasek_[n - 1]->UstawTekst(QString::number(n));
   }
-  PanelPyt1 = pasek_[0];
-  PanelPyt2 = pasek_[1];
-  PanelPyt3 = pasek_[2];
-  PanelPyt4 = pasek_[3];
-  PanelPyt5 = pasek_[4];
-  PanelPyt6 = pasek_[5];
-  PanelPyt7 = pasek_[6];
-  PanelPyt8 = pasek_[7];
-  PanelPyt9 = pasek_[8];
-  PanelPyt10 = pasek_[9];
-  PanelPytanie =
-      NowyPanel(k, QStringLiteral("PanelPytanie"),
-                {wariant.PytanieLeft, 168, wariant.PytanieWidth, 41}, Kolory::clCream, true);
+  PanelPytanie = NowyPanel(k, QStringLiteral("PanelPytanie"), UkladTestu::PanelPytanie(kategoria),
+                           Kolory::clCream, true);
   PanelSekundy =
-      NowyPanel(k, QStringLiteral("PanelSekundy"), {64, 272, 49, 41}, Kolory::clAqua, true);
+      NowyPanel(k, QStringLiteral("PanelSekundy"), UkladTestu::PanelSekundy, Kolory::clAqua, true);
   PanelSekundy->UstawTekst(QStringLiteral("0"));
   // A screen reader names each counter by its label and its value: "dobrze 3".
   tekstdobrze->setBuddy(PanelDobrze);
@@ -209,11 +188,7 @@ bool Ttest::UstawZegar(bool wlaczony) {
     Timer1->stop();
     return true;
   }
-  Timer1->start();
-  // A timer that the system refused has no id, though Qt 6.4 still calls it active; stopping it
-  // leaves it inactive for every version.
-  if (Timer1->timerId() > 0) return true;
-  Timer1->stop();
+  if (UruchomZegar(Timer1)) return true;
   PokazWiadomosc(QStringLiteral("Not enough timers available"));
   return false;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <array>
 
 #include "app/forms/Formularz.h"
@@ -13,24 +12,6 @@ class QTimer;
 class Panel;
 class Przycisk;
 
-// What tells the six quiz windows apart; everything else they share.
-struct WariantTestu {
-  ZestawPytan (*ZaladujZestaw)();
-  QPoint PierwszaPozycja;  // the frame's top left corner at the first showing
-  int PytanieLeft;         // PanelPytanie
-  int PytanieWidth;
-};
-
-// Row n - 1 is the window of set n: Ttest (test), Ttest2 (test2) … Ttest6 (test6).
-inline constexpr std::array<WariantTestu, LiczbaZestawow> WariantyTestu{{
-    {ZaladujZestaw1, {127, 106}, 60, 465},
-    {ZaladujZestaw2, {126, 105}, 60, 465},
-    {ZaladujZestaw3, {127, 105}, 60, 465},
-    {ZaladujZestaw4, {119, 104}, 60, 465},
-    {ZaladujZestaw5, {125, 102}, 32, 529},
-    {ZaladujZestaw6, {108, 102}, 60, 465},
-}};
-
 // The quiz window: one question of its set at a time on three clickable answer panels, the strip
 // of ten cells, the counters and the seconds. It turns its events into the rules' operations and
 // shows what the rules ask for; the hover colour of the answer panels is its only state.
@@ -38,7 +19,8 @@ class Ttest : public Formularz, public WidokTestu {
   Q_OBJECT
 
  public:
-  explicit Ttest(const WariantTestu& wariant);
+  // The window of that category's set, one of Kategorie.
+  explicit Ttest(const Kategoria& kategoria);
 
   void FormCreate();
   void PanelOdpowiedz1Click();
@@ -75,21 +57,11 @@ class Ttest : public Formularz, public WidokTestu {
   Panel* PanelZle;
   Przycisk* OdPoczatku;
   Przycisk* ZakonczTest;
-  Panel* PanelPyt1;
-  Panel* PanelPyt2;
-  Panel* PanelPyt3;
-  Panel* PanelPyt4;
-  Panel* PanelPyt5;
-  Panel* PanelPyt6;
-  Panel* PanelPyt7;
-  Panel* PanelPyt8;
-  Panel* PanelPyt9;
-  Panel* PanelPyt10;
+  std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
   Panel* PanelPytanie;
   Panel* PanelSekundy;
   QTimer* Timer1;
 
-  std::array<Panel*, LiczbaPytan> pasek_;  // PanelPyt1 … PanelPyt10
   const ZestawPytan zestaw_;
   StanTestu stan_;
 };

@@ -6,9 +6,9 @@
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
-#include "app/forms/StylOkien.h"
-#include "app/forms/Przynaleznosc.h"
 #include "app/mainwindow/Ttesty.h"
+#include "app/platforma/Przynaleznosc.h"
+#include "app/platforma/WarstwaTekstu.h"
 #include "app/quizwindow/Ttest.h"
 #include "app/startup/TekstyQt.h"
 #include "app/startup/Tozsamosc.h"
@@ -38,7 +38,7 @@ OknaProgramu::OknaProgramu() {
   Ttest** globalne[LiczbaZestawow] = {&test, &test2, &test3, &test4, &test5, &test6};
   std::array<Formularz*, LiczbaZestawow> quizy{};
   for (std::size_t i = 0; i < LiczbaZestawow; ++i) {
-    test_[i] = std::make_unique<Ttest>(WariantyTestu[i]);
+    test_[i] = std::make_unique<Ttest>(Kategorie[i]);
     *globalne[i] = test_[i].get();
     quizy[i] = test_[i].get();
   }

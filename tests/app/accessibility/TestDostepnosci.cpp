@@ -162,7 +162,7 @@ class TestDostepnosci : public QObject {
   }
 
   void oknoTestuWOczachCzytnika() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     const Pytanie& p = boks.PytanieNr(1);
     QCOMPARE(Dostep(&okno)->role(), QAccessible::Window);
     QCOMPARE(Nazwa(&okno), QStringLiteral("Boks . Pytanie1/10"));
@@ -191,8 +191,8 @@ class TestDostepnosci : public QObject {
   }
   void nacisniecieOdpowiadaJakKlikniecie() {
     QFETCH(QString, odpowiedzi);
-    Ttest mysz(WariantyTestu[0]);
-    Ttest czytnik(WariantyTestu[0]);
+    Ttest mysz(Kategorie[0]);
+    Ttest czytnik(Kategorie[0]);
     mysz.show();
     czytnik.show();
     QVERIFY(QTest::qWaitForWindowExposed(&czytnik));
@@ -225,7 +225,7 @@ class TestDostepnosci : public QObject {
   }
   void nacisniecieTamGdzieKlikNieDotrze() {
     QFETCH(Przeszkoda, przeszkoda);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QWidget modalne;
     modalne.setWindowModality(Qt::ApplicationModal);
     Panel* dobra = PanelDlaOdpowiedzi(okno, boks, '+');
@@ -262,7 +262,7 @@ class TestDostepnosci : public QObject {
   // While the end box is up the window under it takes no press; once it is gone, the attempt
   // starts again and a press answers question 1.
   void nacisniecieGdyStoiPudlo() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "+-+-+-+-+"));
@@ -292,7 +292,7 @@ class TestDostepnosci : public QObject {
   // could not reach the button: "Zakończ Test" under the end box, "Koniec Programu" under a quiz
   // window.
   void przyciskTylkoTamGdzieKlik() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QCOMPARE(Nazwa(Kontrolka(okno, "ZakonczTest")), QStringLiteral("Zakończ Test"));
@@ -329,7 +329,7 @@ class TestDostepnosci : public QObject {
   // Each change of the question, a counter or the strip reaches a screen reader as a change of
   // the name it reads; what does not change is not announced.
   void zmianyDochodzaDoCzytnika() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const QStringList odpowiedziPrzed{PanelOdpowiedzi(okno, 1)->Tekst(),
@@ -375,7 +375,7 @@ class TestDostepnosci : public QObject {
   // The box at the end of an attempt is a standard alert: a screen reader reads its caption and
   // text as soon as it comes up.
   void koniecProbyToAlert() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "---------"));
@@ -424,8 +424,9 @@ class TestDostepnosci : public QObject {
     QCOMPARE(Dostep(&okno)->role(), QAccessible::Window);
     QCOMPARE(Nazwa(&okno), QStringLiteral("Autor programu"));
     QStringList widoczne;
-    for (QLabel* l :
-         {okno.Label1, okno.Label2, okno.Label3, okno.Label4, okno.Label5, okno.Label6}) {
+    for (QLabel* l : {Kontrolka<QLabel>(okno, "Label1"), Kontrolka<QLabel>(okno, "Label2"),
+                      Kontrolka<QLabel>(okno, "Label3"), Kontrolka<QLabel>(okno, "Label4"),
+                      Kontrolka<QLabel>(okno, "Label5"), Kontrolka<QLabel>(okno, "Label6")}) {
       QTextDocument dokument;
       if (l->textFormat() == Qt::RichText) {
         dokument.setHtml(l->text());

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/forms/Czcionka.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Panel.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "app/quizwindow/Ttest.h"
 #include "tests/app/Pomocnicze.h"
 
@@ -83,9 +83,9 @@ class TestSkalowania : public QObject {
     klon.setPixelSize(11);
     const QFontMetricsF bezSkali(klon);
     QStringList rozne;
-    for (const WariantTestu& wariant : WariantyTestu) {
-      Ttest okno(wariant);
-      const ZestawPytan zestaw = wariant.ZaladujZestaw();
+    for (const Kategoria& kategoria : Kategorie) {
+      Ttest okno(kategoria);
+      const ZestawPytan zestaw = kategoria.Zaladuj();
       const auto sprawdz = [&](const QWidget* kontrolka, const QString& tekst) {
         const bool miesci =
             QFontMetricsF(kontrolka->font()).horizontalAdvance(tekst) <= kontrolka->width();

@@ -142,7 +142,7 @@ class Malpa : public QObject {
       : ziarno_(ziarno), zdarzen_(zdarzen), los_(ziarno), tiki_(new TylkoNaszeTiki(this)) {
     okna_ = {test, test2, test3, test4, test5, test6};
     for (int i = 0; i < LiczbaZestawow; ++i) {
-      zestawy_.push_back(WariantyTestu[std::size_t(i)].ZaladujZestaw());
+      zestawy_.push_back(Kategorie[std::size_t(i)].Zaladuj());
       Timer1(*okna_[std::size_t(i)])->installEventFilter(tiki_);
     }
     for (QTimer& krok : kroki_) {

@@ -82,8 +82,9 @@ class ZepsuteObrazkiTest : public QObject {
     QString zdjecie = QStringLiteral("not shown");
     bool probowano = false;
     Potem([&] {
-      zdjecie = PierwszyInnyPiksel(morvi, morvi->Image1, Barwy::clCream.Rgb());
-      probowano = morvi->Image1->CzyProbowanoDekodowac() && !morvi->Image1->CzyZdekodowany();
+      Obrazek* zdjecieAutora = Kontrolka<Obrazek>(morvi, "Image1");
+      zdjecie = PierwszyInnyPiksel(morvi, zdjecieAutora, Barwy::clCream.Rgb());
+      probowano = zdjecieAutora->CzyProbowanoDekodowac() && !zdjecieAutora->CzyZdekodowany();
       morvi->close();
     });
     testy->Autor1Click();

@@ -64,14 +64,14 @@ class TestProbyWOknie : public QObject {
   }
   void noweOknoPokazujePierwszePytanie() {
     QFETCH(int, zestaw);
-    const WariantTestu& wariant = WariantyTestu.at(static_cast<std::size_t>(zestaw - 1));
-    Ttest okno(wariant);
-    QCOMPARE(Zobacz(okno), EkranStartowy(wariant.ZaladujZestaw()));
+    const Kategoria& kategoria = Kategorie.at(static_cast<std::size_t>(zestaw - 1));
+    Ttest okno(kategoria);
+    QCOMPARE(Zobacz(okno), EkranStartowy(kategoria.Zaladuj()));
     QVERIFY(!okno.isVisible());
   }
 
   void tytulBezOdstepow() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Boks . Pytanie1/10"));
     QVERIFY(Odpowiadaj(okno, 1, "+-"));
     QCOMPARE(okno.windowTitle(), QStringLiteral("Boks . Pytanie3/10"));
@@ -94,7 +94,7 @@ class TestProbyWOknie : public QObject {
     QFETCH(QString, odpowiedzi);
     QFETCH(QString, pasek);
     QFETCH(int, dobrze);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(Odpowiadaj(okno, 1, odpowiedzi.toStdString()));
     const int nr = int(odpowiedzi.size()) + 1;
@@ -123,7 +123,7 @@ class TestProbyWOknie : public QObject {
     QFETCH(int, dobrze);
     QFETCH(QString, tekst);
     QFETCH(bool, zamyka);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const std::string wzor = odpowiedzi.toStdString();
@@ -165,7 +165,7 @@ class TestProbyWOknie : public QObject {
   }
 
   void zegarRuszaPierwszaOdpowiedzia() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(!Timer1(okno)->isActive());
     QVERIFY(Odpowiadaj(okno, 1, "+"));
@@ -178,7 +178,7 @@ class TestProbyWOknie : public QObject {
   }
 
   void odPoczatkuPrzedOdpowiedziaNicNieZmienia() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QTest::mouseClick(PrzyciskOkna(okno, "OdPoczatku"), Qt::LeftButton);
     QCOMPARE(Zobacz(okno), EkranStartowy(boks));
@@ -186,7 +186,7 @@ class TestProbyWOknie : public QObject {
   }
 
   void odPoczatkuWTrakcieWracaDoPierwszegoPytania() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "+-+"));
@@ -216,7 +216,7 @@ class TestProbyWOknie : public QObject {
   }
   void zamkniecie() {
     QFETCH(Zamkniecie, jak);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QWidget* modalne = nullptr;
     Komunikat komunikat;
     Potem([&] {
@@ -277,7 +277,7 @@ class TestProbyWOknie : public QObject {
   void najechanieNaPanelOdpowiedzi() {
     QFETCH(QString, cel);
     QFETCH(QString, kolory);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QWidget* kontrolka = okno.findChild<QWidget*>(cel);
@@ -298,7 +298,7 @@ class TestProbyWOknie : public QObject {
   }
 
   void puszczenieObokPaneluNieOdpowiada() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const QPoint obok = SrodekWOknie(PanelOdpowiedzi(okno, 1)) + QPoint(0, 24);
@@ -310,7 +310,7 @@ class TestProbyWOknie : public QObject {
   }
 
   void dwuklikOdpowiadaRaz() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QCOMPARE(boks.PytanieNr(1).Dobra, 1);
@@ -324,7 +324,7 @@ class TestProbyWOknie : public QObject {
   // click tries again. Qt refuses to start a timer of negative interval by the same road as any
   // refusal (QObject::startTimer gives no id), so such an interval stands for the system's no.
   void odmowaZegara() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     Timer1(okno)->setInterval(-1);
     if (Timer1(okno)->interval() != -1) QSKIP("this Qt keeps no negative interval to refuse");
@@ -355,7 +355,7 @@ class TestProbyWOknie : public QObject {
   }
   void kluczDajeBezblednaProbe() {
     QFETCH(int, zestaw);
-    Ttest okno(WariantyTestu.at(static_cast<std::size_t>(zestaw - 1)));
+    Ttest okno(Kategorie.at(static_cast<std::size_t>(zestaw - 1)));
     okno.show();
     Komunikat komunikat;
     QString pasek;
@@ -368,7 +368,7 @@ class TestProbyWOknie : public QObject {
   // The first tick comes one full second after the first answer, never sooner: a timer of one
   // second started just before the answer always times out first.
   void pierwszyTikPoPelnejSekundzie() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     Kolejnosc kolejnosc(okno, QStringLiteral("one second"));
     QElapsedTimer odOdpowiedzi;
@@ -384,7 +384,7 @@ class TestProbyWOknie : public QObject {
   // when the second answer comes; it then comes at once, before a timer of half a second started
   // with that answer, and not a second after it.
   void pozniejszaOdpowiedzNiePrzesuwaTiku() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(Odpowiadaj(okno, 1, "+"));
     QThread::msleep(1100);
@@ -408,7 +408,7 @@ class TestProbyWOknie : public QObject {
   void najechanieNaKazdaOdpowiedz() {
     QFETCH(int, panel);
     QFETCH(QString, kolory);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Panel* cel = PanelOdpowiedzi(okno, panel);

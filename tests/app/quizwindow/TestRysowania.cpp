@@ -3,7 +3,7 @@
 // every paint: a change in how text is laid out or drawn must not move a single pixel.
 //   TROFEUSZ_WZORCE_ZAPISZ=1 quizwindow_drawing_tests   rewrites wzorce_rysowania.txt
 // The fingerprints hold for the fonts they were taken with; where the windows resolve to other
-// fonts the test is skipped.
+// fonts the test is skipped, and ctest says so.
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontInfo>
@@ -11,8 +11,9 @@
 #include <QtTest>
 
 #include "Obserwator.h"
-#include "app/forms/Czcionka.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "quiz/ZestawyPytan.h"
+#include "tests/app/NaTejMaszynie.h"
 
 namespace {
 
@@ -78,26 +79,29 @@ class TestRysowania : public QObject {
     }
 #ifdef Q_OS_WIN
     if (Skala() != QLatin1String("1")) {
-      QSKIP("at this scale all text is antialiased, and Qt for Windows blends its edges with the "
-            "FreeType it bundles, not Debian's: the fingerprints are the Linux ones");
+      POMIN_NA_INNEJ_MASZYNIE(
+          "at this scale all text is antialiased, and Qt for Windows blends its edges with the "
+          "FreeType it bundles, not Debian's: the fingerprints are the Linux ones");
     }
 #endif
     if (czcionki != Czcionki()) {
-      QSKIP(qPrintable(QStringLiteral("the fingerprints were taken with %1, this system has %2")
-                           .arg(czcionki, Czcionki())));
+      POMIN_NA_INNEJ_MASZYNIE(
+          qPrintable(QStringLiteral("the fingerprints were taken with %1, this system has %2")
+                         .arg(czcionki, Czcionki())));
     }
     QCOMPARE(wzorce.size(), LiczbaZestawow * LiczbaPytan * 2);
   }
 
   void pytaniaIPodswietlenie_data() {
     QTest::addColumn<int>("wariant");
-    for (int i = 0; i < LiczbaZestawow; ++i) QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
+    for (int i = 0; i < LiczbaZestawow; ++i)
+      QTest::newRow(qPrintable(QStringLiteral("test%1").arg(i + 1))) << i;
   }
 
   // Question 1 to 10, each answered with answer 1, so that counters and strip fill in too.
   void pytaniaIPodswietlenie() {
     QFETCH(int, wariant);
-    Ttest okno(WariantyTestu[wariant]);
+    Ttest okno(Kategorie[wariant]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     Panel* const odpowiedz1 = Kontrolka<Panel>(okno, QStringLiteral("PanelOdpowiedz1"));
@@ -149,5 +153,5 @@ class TestRysowania : public QObject {
   }
 };
 
-QTEST_MAIN(TestRysowania)
+int main(int argc, char* argv[]) { return UruchomNaTejMaszynie<TestRysowania>(argc, argv); }
 #include "TestRysowania.moc"

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "Obserwator.h"
-#include "app/forms/Czcionka.h"
 #include "app/forms/Przycisk.h"
+#include "app/platforma/CzcionkaOkna.h"
 #include "tests/fakty/Uklad.h"
 
 namespace {
@@ -31,7 +31,7 @@ class TestUkladuOkna : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Trofeusz")); }
 
   void napisyKoloryICzcionki() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QCOMPARE(Kontrolka<QLabel>(okno, "tekstdobrze")->text(), QStringLiteral("dobrze"));
     QCOMPARE(Kontrolka<QLabel>(okno, "tekstzle")->text(), QStringLiteral("źle"));
     QCOMPARE(Kontrolka<QLabel>(okno, "tekstczas")->text(), QStringLiteral("czas"));
@@ -71,7 +71,7 @@ class TestUkladuOkna : public QObject {
   }
   void rozstawienieKontrolek() {
     QFETCH(int, zestaw);
-    Ttest okno(WariantyTestu.at(static_cast<std::size_t>(zestaw - 1)));
+    Ttest okno(Kategorie.at(static_cast<std::size_t>(zestaw - 1)));
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const std::vector<Miejsce> uklad = UkladQuizu(zestaw);
@@ -118,7 +118,7 @@ class TestUkladuOkna : public QObject {
   void koloryNaEkranie() {
     QFETCH(QString, kontrolka);
     QFETCH(QColor, kolor);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "+-"));
@@ -150,7 +150,7 @@ class TestUkladuOkna : public QObject {
     QFETCH(QPoint, miejsce);
     QFETCH(int, lewaPytania);
     QFETCH(int, prawaPytania);
-    Ttest okno(WariantyTestu.at(static_cast<std::size_t>(zestaw - 1)));
+    Ttest okno(Kategorie.at(static_cast<std::size_t>(zestaw - 1)));
     QCOMPARE(okno.windowTitle(),
              QString::fromStdString(
                  Kategorie.at(static_cast<std::size_t>(zestaw - 1)).Zaladuj().Naglowek()) +
@@ -185,7 +185,7 @@ class TestUkladuOkna : public QObject {
   }
 
   void rodzajOkna() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QCOMPARE(okno.windowType(), Qt::Window);
     const Qt::WindowFlags flagi = okno.windowFlags();
     QVERIFY(flagi.testFlag(Qt::WindowMinimizeButtonHint));
@@ -210,7 +210,7 @@ class TestUkladuOkna : public QObject {
     QFETCH(QSize, klient);
     QFETCH(bool, poziomy);
     QFETCH(bool, pionowy);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     okno.UstawRozmiarKlienta(klient);
@@ -222,7 +222,7 @@ class TestUkladuOkna : public QObject {
 
   // The longest question text of all six sets, in the narrow panel: one line, cut at both ends.
   void najdluzszePytanieWJednejLinii() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     const QFontMetrics miara(PanelOkna(okno, "PanelPytanie")->font());
     Pytanie najdluzsze = boks.PytanieNr(1);
     for (const auto& kategoria : Kategorie) {
@@ -258,7 +258,7 @@ class TestUkladuOkna : public QObject {
   }
 
   void fokusNaOdPoczatkuPoOtwarciu() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QString fokus;
     Potem([&] {
       if (QTest::qWaitForWindowActive(&okno)) fokus = NazwaFokusu();
@@ -276,7 +276,7 @@ class TestUkladuOkna : public QObject {
   }
   void klawiszNaciskaOdPoczatku() {
     QFETCH(int, klawisz);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "+-"));
@@ -287,7 +287,7 @@ class TestUkladuOkna : public QObject {
   }
 
   void escNicNieRobi() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     QVERIFY(Odpowiadaj(okno, 1, "+-"));
@@ -300,7 +300,7 @@ class TestUkladuOkna : public QObject {
   }
 
   void tabMiedzyDwomaPrzyciskami() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     QStringList fokus;
@@ -313,7 +313,7 @@ class TestUkladuOkna : public QObject {
 
   // The arrows also stop on panels, which show no focus mark and ignore Enter and Space.
   void strzalkiPrzechodzaPrzezPanele() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     const QImage bezFokusu = PanelOkna(okno, "PanelPyt1")->grab().toImage();

@@ -5,6 +5,7 @@
 #include "app/authorwindow/KlawiszDostepu.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/pictures/Obrazek.h"
+#include "tests/app/Pomocnicze.h"
 #include "tests/fakty/Barwy.h"
 
 // The author window: a fixed card that shows the build-time settings and does nothing else.
@@ -56,13 +57,17 @@ class TestOknaAutora : public QObject {
       dokument.setHtml(l->text());
       return dokument.toPlainText();
     };
-    QCOMPARE(tekst(okno.Label1), QStringLiteral("Autorem programu jest ") +
-                                     QString::fromUtf8(DaneAutora::ImieNazwisko));
-    QCOMPARE(tekst(okno.Label2), QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
-    QCOMPARE(tekst(okno.Label3), QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
-    QCOMPARE(tekst(okno.Label4), QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
-    QCOMPARE(tekst(okno.Label5), QString::fromUtf8(DaneAutora::Strona2));
-    QCOMPARE(tekst(okno.Label6), QString::fromUtf8(DaneAutora::Strona3));
+    QCOMPARE(
+        tekst(Kontrolka<QLabel>(okno, "Label1")),
+        QStringLiteral("Autorem programu jest ") + QString::fromUtf8(DaneAutora::ImieNazwisko));
+    QCOMPARE(tekst(Kontrolka<QLabel>(okno, "Label2")),
+             QStringLiteral("adres: ") + QString::fromUtf8(DaneAutora::Adres));
+    QCOMPARE(tekst(Kontrolka<QLabel>(okno, "Label3")),
+             QStringLiteral("e-mail: ") + QString::fromUtf8(DaneAutora::Email));
+    QCOMPARE(tekst(Kontrolka<QLabel>(okno, "Label4")),
+             QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
+    QCOMPARE(tekst(Kontrolka<QLabel>(okno, "Label5")), QString::fromUtf8(DaneAutora::Strona2));
+    QCOMPARE(tekst(Kontrolka<QLabel>(okno, "Label6")), QString::fromUtf8(DaneAutora::Strona3));
   }
 
   void ukladJakZaprojektowano() {
@@ -80,14 +85,15 @@ class TestOknaAutora : public QObject {
     QCOMPARE(okno.palette().color(QPalette::Window), Barwy::clCream.Rgb());
 
     const QPoint miejsca[] = {{96, 16}, {112, 200}, {112, 224}, {109, 255}, {112, 280}, {112, 304}};
-    QLabel* etykiety[] = {okno.Label1, okno.Label2, okno.Label3,
-                          okno.Label4, okno.Label5, okno.Label6};
+    QLabel* etykiety[] = {Kontrolka<QLabel>(okno, "Label1"), Kontrolka<QLabel>(okno, "Label2"),
+                          Kontrolka<QLabel>(okno, "Label3"), Kontrolka<QLabel>(okno, "Label4"),
+                          Kontrolka<QLabel>(okno, "Label5"), Kontrolka<QLabel>(okno, "Label6")};
     for (int i = 0; i < 6; ++i) {
       QCOMPARE(etykiety[i]->pos(), miejsca[i]);
       QVERIFY(!etykiety[i]->wordWrap());
       QVERIFY(etykiety[i]->width() >= etykiety[i]->sizeHint().width());
     }
-    QCOMPARE(okno.Image1->geometry(), QRect(136, 48, 113, 129));
+    QCOMPARE(Kontrolka(okno, "Image1")->geometry(), QRect(136, 48, 113, 129));
   }
 
   void escIEnterNieZamykajaOkna() {
@@ -109,11 +115,11 @@ class TestOknaAutora : public QObject {
     });
     okno.ShowModal();
     QVERIFY(!okno.isVisible());
-    const QString napis = okno.Label1->text();
+    const QString napis = Kontrolka<QLabel>(okno, "Label1")->text();
     QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
     okno.ShowModal();
     QCOMPARE(okno.pos(), QPoint(300, 200));
-    QCOMPARE(okno.Label1->text(), napis);
+    QCOMPARE(Kontrolka<QLabel>(okno, "Label1")->text(), napis);
   }
 };
 

@@ -68,7 +68,7 @@ class TestTekstowQt : public QObject {
   void menuPaskaPrzewijaniaPoPolsku() {
     QFETCH(Qt::Orientation, kierunek);
     QFETCH(QStringList, napisy);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     okno.UstawRozmiarKlienta(QSize(400, 250));
@@ -80,7 +80,7 @@ class TestTekstowQt : public QObject {
 
   // What a screen reader says of a push button's actions.
   void akcjePrzyciskuPoPolsku() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     QAccessibleInterface* przycisk = QAccessible::queryAccessibleInterface(
         okno.findChild<QWidget*>(QStringLiteral("OdPoczatku")));
     QVERIFY(przycisk && przycisk->actionInterface());

@@ -1,4 +1,4 @@
-#include "app/forms/Czcionka.h"
+#include "app/platforma/CzcionkaOkna.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -7,13 +7,9 @@
 #include <QRawFont>
 #include <algorithm>
 
-namespace {
+#include "app/platforma/WyborCzcionki.h"
 
-// The clone is a bitmap font, and Qt uses only its first strike: 8 points, the 13-pixel cell of
-// characters 11 pixels high, regular. Every other height or weight comes from the system sans, and
-// so does everything on a scaled screen, where that strike would stay 11 device pixels high while
-// the layout around it grows.
-constexpr int WysokoscKlonu = 11;
+namespace {
 
 // The characters of the windows' texts: Polish letters, digits and the punctuation they use.
 constexpr char16_t ZnakiTekstow[] =
@@ -48,8 +44,9 @@ int ZwezenieZastepczej() {
 
 // The clone is loaded on first use, not at start-up: no window is built before it is needed. It is
 // Wine's (LGPL-2.1+), from the file that Debian's fonts-wine installs (the package depends on it),
-// not compiled in; without it the windows write in the system sans.
-bool ZarejestrujKlon() {
+// not compiled in; without it the windows write in the system sans. Once loaded, its family is
+// among the installed ones.
+bool JestMsSansSerif() {
   // The installed families as they are: hasFamily would first pass the name through fontconfig's
   // substitution rules, which at start-up costs more than reading the whole list.
   if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)) {
@@ -63,57 +60,30 @@ bool ZarejestrujKlon() {
   return false;
 }
 
-#ifdef Q_OS_WIN
-// Windows has every strike of the bitmap "MS Sans Serif", and a Qt whose GDI font database asks
-// for them as they are (the Windows build's own) gives each at its height. Any other Qt files
-// them under their cell heights and asks GDI for those as character heights, one strike too big:
-// 11 pixels come out at 10 points. There, and on a scaled screen, where a strike stays the same
-// device pixels while the layout grows, the windows write in "Microsoft Sans Serif", the TrueType
-// successor of "MS Sans Serif" on every Windows since 2000; Tahoma, the other dialog face, stands
-// in where it is missing (Wine).
-QFont CzcionkaGdi(int wysokoscPikseli, bool pogrubiona) {
+// Whether Qt's GDI font database gives "MS Sans Serif" at this height and weight.
+bool GdiDajeWysokosc(int wysokoscPikseli, bool pogrubiona) {
   QFont czcionka(QStringLiteral("MS Sans Serif"));
   czcionka.setPixelSize(wysokoscPikseli);
   czcionka.setBold(pogrubiona);
-  if (qGuiApp->devicePixelRatio() == 1.0 && QFontInfo(czcionka).pixelSize() == wysokoscPikseli) {
-    return czcionka;
-  }
-  czcionka.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
-  czcionka.setStyleHint(QFont::SansSerif);
-  // GDI's hinting: whole-pixel advances, as the strikes have.
-  czcionka.setHintingPreference(QFont::PreferFullHinting);
-  return czcionka;
+  return QFontInfo(czcionka).pixelSize() == wysokoscPikseli;
 }
-#endif
 
 }  // namespace
 
 QFont CzcionkaOkna(int wysokoscPikseli, bool pogrubiona) {
-#ifdef Q_OS_WIN
-  if (qGuiApp && qGuiApp->platformName() == QLatin1String("windows")) {
-    return CzcionkaGdi(wysokoscPikseli, pogrubiona);
+  WarunkiCzcionki warunki;
+  warunki.wysokoscPikseli = wysokoscPikseli;
+  warunki.pogrubiona = pogrubiona;
+  if (qGuiApp) {
+    warunki.skala = qGuiApp->devicePixelRatio();
+    warunki.platformaWindows = qGuiApp->platformName() == QLatin1String("windows");
   }
-#endif
-  static const bool jestMsSansSerif = ZarejestrujKlon();
-  QFont czcionka;
-  const bool bezSkali = !qGuiApp || qGuiApp->devicePixelRatio() == 1.0;
-  const bool miejsceKlonu = jestMsSansSerif && wysokoscPikseli == WysokoscKlonu && !pogrubiona;
-  if (miejsceKlonu && bezSkali) {
-    czcionka.setFamily(QStringLiteral("MS Sans Serif"));
+  if (warunki.platformaWindows) {
+    // A scaled screen takes the TrueType face whatever GDI gives.
+    warunki.gdiDajeWysokosc = warunki.skala == 1.0 && GdiDajeWysokosc(wysokoscPikseli, pogrubiona);
   } else {
-    czcionka.setStyleHint(QFont::SansSerif);
-    czcionka.setFamily(QStringLiteral("Sans Serif"));
+    warunki.jestMsSansSerif = JestMsSansSerif();
+    if (ZastepujeKlon(warunki)) warunki.zwezenieZastepczej = ZwezenieZastepczej();
   }
-  czcionka.setPixelSize(wysokoscPikseli);
-  czcionka.setBold(pogrubiona);
-  // Every other font says its stretch too, so that none inherits the stand-in's from its window.
-  if (!bezSkali) {
-    if (miejsceKlonu) {
-      static const int zwezenie = ZwezenieZastepczej();
-      czcionka.setStretch(zwezenie);
-    } else {
-      czcionka.setStretch(QFont::Unstretched);
-    }
-  }
-  return czcionka;
+  return JakoQFont(WybierzCzcionke(warunki));
 }

@@ -1,4 +1,4 @@
-#include "app/forms/WarstwaTekstu.h"
+#include "app/platforma/WarstwaTekstu.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -38,4 +38,17 @@ void RysujTekst(QPainter& p, const QRect& obszar, const std::function<void(QPain
     rysuj(w);
   }
   p.drawImage(obszar.topLeft(), warstwa);
+}
+
+void StylOkien::drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& paleta,
+                             bool aktywny, const QString& tekst, QPalette::ColorRole rola) const {
+  if (tekst.isEmpty() || !NaPowierzchni16Bitowej(*p)) {
+    QProxyStyle::drawItemText(p, rect, flags, paleta, aktywny, tekst, rola);
+    return;
+  }
+  // A disabled text may be etched one pixel down and right of where it stands.
+  const QRect obszar = p->boundingRect(rect, flags, tekst).united(rect).adjusted(0, 0, 1, 1);
+  RysujTekst(*p, obszar, [&](QPainter& w) {
+    QProxyStyle::drawItemText(&w, rect, flags, paleta, aktywny, tekst, rola);
+  });
 }

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "app/forms/Czcionka.h"
+#include "app/platforma/CzcionkaOkna.h"
 
 // The font that the screen really gets, not merely the one asked for.
 class TestCzcionki : public QObject {

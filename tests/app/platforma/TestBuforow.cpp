@@ -2,8 +2,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/forms/Formularz.h"
 #include "app/forms/Panel.h"
+#include "app/platforma/ZwolnienieBufora.h"
 #include "app/quizwindow/Ttest.h"
 
 // A window gives back its drawing buffer once it has stayed hidden a while, and shows the same
@@ -27,11 +27,11 @@ class TestBuforow : public QObject {
 
   // Opened again soon after a close, a window still has its buffer.
   void otwartyZarazMaSwojBufor() {
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     Pokaz(&okno);
     const QSize pelny = okno.backingStore()->size();
     okno.close();
-    QTest::qWait(Formularz::BuforUkrytegoMs / 4);
+    QTest::qWait(BuforUkrytegoMs / 4);
     QCOMPARE(okno.backingStore()->size(), pelny);
   }
 
@@ -43,7 +43,7 @@ class TestBuforow : public QObject {
 
   void ukrytyOddajeBuforIPokazujeToSamo() {
     QFETCH(int, odpowiedzi);
-    Ttest okno(WariantyTestu[0]);
+    Ttest okno(Kategorie[0]);
     Pokaz(&okno);
     for (int i = 0; i < odpowiedzi; ++i) {
       QTest::mouseClick(okno.findChild<Panel*>(QStringLiteral("PanelOdpowiedz2")), Qt::LeftButton);
@@ -56,7 +56,7 @@ class TestBuforow : public QObject {
     okno.close();
     QTRY_VERIFY_WITH_TIMEOUT(
         okno.backingStore()->size().width() <= 1 && okno.backingStore()->size().height() <= 1,
-        Formularz::BuforUkrytegoMs * 3);
+        BuforUkrytegoMs * 3);
 
     Pokaz(&okno);
     for (int i = 0; i < odpowiedzi; ++i) {

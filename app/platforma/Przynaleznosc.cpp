@@ -1,4 +1,4 @@
-#include "app/forms/Przynaleznosc.h"
+#include "app/platforma/Przynaleznosc.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,5 +1,10 @@
 #pragma once
 
+// Qt makes a window transient for another only where it is a dialog, and names its owner to the
+// window system only as it is mapped: without this the quiz and author windows would stand apart
+// from the main window. X11 and Windows. Pinned by tests/app/x11/relacje.py
+// (x11_window_relations, under openbox).
+
 class QWidget;
 
 // Makes the top-level window okno belong to wlasciciel, as a dialog belongs to the window it
