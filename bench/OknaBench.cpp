@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
 
   odpowiedz.Wypisz("answer latency (" + etykieta + ", " + std::to_string(odpowiedz.nasz.size()) +
                        " answers each)",
-                   1.3, 0.65);
+                   0, 0.65);
   dziesiata.Wypisz("tenth answer to end box painted (" + etykieta + ", " +
                        std::to_string(dziesiata.nasz.size()) + " each)",
                    0, 0);

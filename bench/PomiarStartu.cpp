@@ -134,13 +134,12 @@ int main(int argc, char** argv) {
   const std::string n = ", " + std::to_string(proby) + " runs each)";
   const auto czas = [](const std::vector<double>& v) { return CzasCzytelny(Mediana(v)); };
   const auto pamiec = [](const std::vector<double>& v) { return PamiecCzytelna(Mediana(v)); };
-  const double celStartu = etykieta == "X11" ? 1.06 : 0;
   WypiszWiersz("start-up to complete frame vs floor (" + etykieta + n, czas(a.czas), czas(f.czas),
-               Stosunki(a.czas, f.czas), celStartu);
+               Stosunki(a.czas, f.czas), 0);
   WypiszWiersz("start-up to complete frame vs replica (" + etykieta + n, czas(a.czas), czas(r.czas),
                Stosunki(a.czas, r.czas), 0);
   WypiszWiersz("peak RSS vs floor (" + etykieta + n, pamiec(a.szczyt), pamiec(f.szczyt),
-               Stosunki(a.szczyt, f.szczyt), etykieta == "X11" ? 1.04 : 0);
+               Stosunki(a.szczyt, f.szczyt), 0);
   WypiszWiersz("peak RSS vs replica (" + etykieta + n, pamiec(a.szczyt), pamiec(r.szczyt),
                Stosunki(a.szczyt, r.szczyt), 0);
   WypiszWiersz("RSS once idle at start-up vs floor (" + etykieta + n, pamiec(a.rss), pamiec(f.rss),

@@ -9,8 +9,10 @@
 //   4. They tell the window what to show through WidokTestu (WidokTestu.h): ZaznaczPytanie for
 //      the strip cell, then PokazPytanie and PokazLiczniki for the next question, or, after the
 //      tenth answer, the end of the attempt with its message box, then the start state again.
-//   5. Ttest carries out each call on its controls; Qt repaints them when the event loop next
-//      runs. After a perfect attempt the window closes, and its close runs OknoZamkniete.
+//   5. Ttest carries out each call on its controls, each panel marking only the pixels that
+//      change (app/forms/Panel.cpp); once the rules return, the handler has the repaint done and
+//      only then sets the new caption. After a perfect attempt the window closes, and its close
+//      runs OknoZamkniete.
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
@@ -19,8 +20,9 @@ class Panel : public QWidget {
   const QString& Tekst() const { return tekst_; }
   void UstawTekst(const QString& tekst);
   // A text that is soon to be shown: it is laid out once the events waiting now have run (the
-  // repaint of what was just set among them), so that UstawTekst with it finds it ready. A panel
-  // of a hidden window lays out nothing ahead.
+  // repaint of what was just set among them), so that UstawTekst with it finds it ready and
+  // repaints only the pixels where it differs from the text shown. A panel of a hidden window
+  // lays out nothing ahead.
   void PrzygotujTekst(const QString& tekst);
   const QColor& Kolor() const { return kolor_; }
   void UstawKolor(const QColor& kolor);
@@ -50,11 +52,27 @@ class Panel : public QWidget {
     QString tekst;  // as given: the layout's own text has its line breaks and tabs made blanks
     bool gotowa = false;
   };
+  // What showing one line in place of another changes on the screen, found ahead for the panel's
+  // size, scale, font and text colour at that moment; it holds only while all of them do.
+  struct Zmiana {
+    QRegion obszar;
+    QString z, na;
+    QSize rozmiar;
+    qreal skala = 0;
+    QFont czcionka;
+    QColor kolor;
+  };
   void Uloz(Linia& linia, const QString& tekst) const;
+  QPointF Poczatek(const QTextLine& wiersz) const;
+  QColor KolorTekstu() const;
+  QRect Zasieg(Linia& linia, const QString& tekst) const;
+  QRect Wnetrze() const;
+  QRegion Roznica(Linia& z, const QString& tekstZ, Linia& na, const QString& tekstNa) const;
 
   QString tekst_;
   Linia linia_;                 // tekst_
   Linia zapas_;                 // the text given to PrzygotujTekst
+  Zmiana zmiana_;               // from linia_ to zapas_
   QString doUlozenia_;          // given to PrzygotujTekst, not yet laid out
   bool czekaUlozenie_ = false;  // the event that lays it out is on its way
   QColor kolor_{Qt::lightGray};

@@ -1,6 +1,7 @@
 #include "app/pictures/IkonaProgramu.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -81,11 +82,77 @@ class IkonaZPlikow : public QIconEngine {
   std::vector<Plik> pliki_;
 };
 
+// Any icon, offering the window system only the sizes a desktop draws a window's icon at (the
+// title bar, the task bar, the task switcher): on X11 every size offered is decoded and sent to
+// the window manager whole, and the large ones cost more than all the rest of the icon.
+class IkonaOkna : public QIconEngine {
+ public:
+  explicit IkonaOkna(QIcon ikona) : ikona_(std::move(ikona)) {}
+
+  QPixmap pixmap(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan) override {
+    return ikona_.pixmap(rozmiar, 1.0, tryb, stan);
+  }
+  QPixmap scaledPixmap(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan,
+                       qreal skala) override {
+    return ikona_.pixmap(rozmiar / skala, skala, tryb, stan);
+  }
+  void paint(QPainter* malarz, const QRect& prostokat, QIcon::Mode tryb,
+             QIcon::State stan) override {
+    ikona_.paint(malarz, prostokat, Qt::AlignCenter, tryb, stan);
+  }
+  QSize actualSize(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan) override {
+    return ikona_.actualSize(rozmiar, tryb, stan);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {32, 32}, {48, 48}};
+  }
+  QString iconName() override { return ikona_.name(); }
+  bool isNull() override { return ikona_.isNull(); }
+  QIconEngine* clone() const override { return new IkonaOkna(ikona_); }
+  QString key() const override { return QStringLiteral("IkonaOkna"); }
+
+ private:
+  QIcon ikona_;
+};
+
+// Whether an icon of the program's id lies in one of the icon themes the desktop would take it
+// from: a few file tests where themes keep the icons of applications. Qt's own lookup reads the
+// theme's whole index first (hicolor's has hundreds of sections), which the program need not pay
+// for when the answer is no.
+bool JestWMotywie(const QString& id) {
+  QStringList motywy{QStringLiteral("hicolor")};
+  if (const QString biezacy = QIcon::themeName(); !biezacy.isEmpty() && biezacy != motywy[0]) {
+    motywy.prepend(biezacy);
+  }
+  QStringList katalogi{QStringLiteral("scalable/apps")};
+  for (const int rozmiar : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    katalogi << QStringLiteral("%1x%1/apps").arg(rozmiar) << QStringLiteral("apps/%1").arg(rozmiar);
+  }
+  for (const QString& sciezka : QIcon::themeSearchPaths()) {
+    for (const QString& motyw : motywy) {
+      const QString korzen = sciezka + u'/' + motyw + u'/';
+      if (!QFileInfo::exists(korzen)) continue;
+      for (const QString& katalog : katalogi) {
+        for (const char* rodzaj : {".png", ".svg"}) {
+          if (QFileInfo::exists(korzen + katalog + u'/' + id + QLatin1String(rodzaj))) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 QIcon IkonaProgramu() {
-  QStringList pliki{QStringLiteral(":/assets/trofeusz.png")};
-  QDirIterator ikony(QStringLiteral(":/assets/ikony"), QDir::Files);
-  while (ikony.hasNext()) pliki.append(ikony.next());
-  return QIcon::fromTheme(QStringLiteral(TROFEUSZ_ID), QIcon(new IkonaZPlikow(pliki)));
+  const QString id = QStringLiteral(TROFEUSZ_ID);
+  QIcon ikona;
+  if (JestWMotywie(id)) ikona = QIcon::fromTheme(id);
+  if (ikona.isNull()) {
+    QStringList pliki{QStringLiteral(":/assets/trofeusz.png")};
+    QDirIterator ikony(QStringLiteral(":/assets/ikony"), QDir::Files);
+    while (ikony.hasNext()) pliki.append(ikony.next());
+    ikona = QIcon(new IkonaZPlikow(pliki));
+  }
+  return QIcon(new IkonaOkna(ikona));
 }

@@ -1,7 +1,9 @@
 #include "app/quizwindow/Ttest.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
@@ -130,9 +132,25 @@ void Ttest::FormCreate() {
   Timer1->stop();
 }
 
-void Ttest::PanelOdpowiedz1Click() { stan_.WybierzOdpowiedz(1); }
-void Ttest::PanelOdpowiedz2Click() { stan_.WybierzOdpowiedz(2); }
-void Ttest::PanelOdpowiedz3Click() { stan_.WybierzOdpowiedz(3); }
+void Ttest::PanelOdpowiedz1Click() { Odpowiedz(1); }
+void Ttest::PanelOdpowiedz2Click() { Odpowiedz(2); }
+void Ttest::PanelOdpowiedz3Click() { Odpowiedz(3); }
+
+// An answer's pixels reach the screen before its caption: on X11 a new caption goes to the server
+// at once and makes the window manager redraw the title bar, which the server would draw before
+// the question. So the caption waits while the rules answer, the repaint they asked for is done,
+// and then the caption is set, all before the click returns.
+void Ttest::Odpowiedz(int odpowiedz) {
+  odpowiada_ = true;
+  stan_.WybierzOdpowiedz(odpowiedz);
+  odpowiada_ = false;
+  if (naglowek_.isNull()) return;
+  // Sent, not taken from the queue: sendPostedEvents would put whatever the repaint posts behind
+  // the next texts' layouts, queued at low priority.
+  QEvent odswiez(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &odswiez);
+  setWindowTitle(std::exchange(naglowek_, QString()));
+}
 void Ttest::OdPoczatkuClick() { stan_.ZacznijOdPoczatku(); }
 void Ttest::ZakonczTestClick() { stan_.Zakoncz(); }
 void Ttest::Timer1Timer() { stan_.Tik(); }
@@ -144,8 +162,13 @@ void Ttest::PanelOdpowiedz3MouseMove() { PanelOdpowiedz3->UstawKolor(Kolory::clC
 void Ttest::FormMouseMove() { PrzywrocOdpowiedzi(); }
 
 void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
-  setWindowTitle(QString::fromStdString(zestaw_.Naglowek()) + QString::number(nr) + u'/' +
-                 QString::number(LiczbaPytan));
+  const QString naglowek = QString::fromStdString(zestaw_.Naglowek()) + QString::number(nr) + u'/' +
+                           QString::number(LiczbaPytan);
+  if (odpowiada_) {
+    naglowek_ = naglowek;
+  } else {
+    setWindowTitle(naglowek);
+  }
   PanelPytanie->UstawTekst(QString::fromStdString(pytanie.Tresc));
   PanelOdpowiedz1->UstawTekst(QString::fromStdString(pytanie.Odpowiedz1));
   PanelOdpowiedz2->UstawTekst(QString::fromStdString(pytanie.Odpowiedz2));

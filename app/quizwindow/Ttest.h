@@ -46,6 +46,8 @@ class Ttest : public Formularz, public WidokTestu {
   void ZamknijOkno() override;
 
  private:
+  void Odpowiedz(int odpowiedz);
+
   // The controls, each with its name as its object name, by which tests find them.
   QLabel* tekstdobrze;
   QLabel* tekstzle;
@@ -62,6 +64,8 @@ class Ttest : public Formularz, public WidokTestu {
   Panel* PanelSekundy;
   QTimer* Timer1;
 
+  bool odpowiada_ = false;  // the rules are answering: a new caption waits for the repaint
+  QString naglowek_;        // the caption that waits
   const ZestawPytan zestaw_;
   StanTestu stan_;
 };

@@ -62,19 +62,16 @@ class TestTozsamosci : public QObject {
     QCOMPARE(Obraz(testy.windowIcon(), rozmiar), oczekiwany);
   }
 
-  // The window system is offered every size of the compiled-in icon: on X11 all of them go to the
-  // window manager, which picks one for each place it draws the icon.
-  void ikonaWbudowanaOferujeKazdyRozmiar() {
-    if (!QIcon::fromTheme(QGuiApplication::desktopFileName()).isNull()) {
-      QSKIP("the program's icon is installed in this system's icon theme");
-    }
+  // The window system is offered the sizes a desktop draws a window's icon at, no more: on X11
+  // every size offered is decoded and handed to the window manager whole.
+  void ikonaOferujeTrzyRozmiary() {
     QList<int> rozmiary;
     for (const QSize& rozmiar : QApplication::windowIcon().availableSizes()) {
       QCOMPARE(rozmiar.height(), rozmiar.width());
       rozmiary.append(rozmiar.width());
     }
     std::sort(rozmiary.begin(), rozmiary.end());
-    QCOMPARE(rozmiary, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(rozmiary, (QList<int>{16, 32, 48}));
   }
 
   // An icon installed in the theme under the desktop entry's id is the one the windows show.
@@ -107,6 +104,7 @@ class TestTozsamosci : public QObject {
 
     Ttesty testy;
     QCOMPARE(Obraz(testy.windowIcon(), 48).pixel(24, 24), qRgb(200, 30, 150));
+    QCOMPARE(testy.windowIcon().availableSizes().size(), 3);
   }
 };
 
