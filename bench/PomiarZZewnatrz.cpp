@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -282,14 +283,29 @@ std::vector<int> ProcesoryDzieci() {
   return cpu;
 }
 
+// A folder of the run's own under /tmp, removed with everything in it when the run ends (also
+// through Przerwij; the started programs leave by _exit and run no destructors).
+std::string KatalogTymczasowy(const std::string& przedrostek) {
+  struct Sprzatanie {
+    std::vector<std::string> katalogi;
+    ~Sprzatanie() {
+      std::error_code blad;
+      for (const std::string& k : katalogi) std::filesystem::remove_all(k, blad);
+    }
+  };
+  static Sprzatanie sprzatanie;
+  std::string wzor = "/tmp/" + przedrostek + ".XXXXXX";
+  if (!mkdtemp(wzor.data())) Przerwij("mkdtemp failed");
+  sprzatanie.katalogi.push_back(wzor);
+  return wzor;
+}
+
 // A home of its own for KWordQuiz's settings and caches, made at its first start and kept for
 // the run, so that its first start pays for them once and the user's own are left alone.
 std::vector<std::string> DomKWordQuiz() {
   static std::string dom;
   if (dom.empty()) {
-    char katalog[] = "/tmp/bench_x11_kwordquiz.XXXXXX";
-    if (!mkdtemp(katalog)) Przerwij("mkdtemp failed");
-    dom = katalog;
+    dom = KatalogTymczasowy("bench_x11_kwordquiz");
   }
   return {"HOME=" + dom, "XDG_CONFIG_HOME=" + dom + "/config", "XDG_DATA_HOME=" + dom + "/data",
           "XDG_CACHE_HOME=" + dom + "/cache"};
@@ -581,9 +597,7 @@ int Odpowiedzi(int proby, const std::string& nasz, const std::string& podloga) {
 
 // A vocabulary of many entries for KWordQuiz's multiple choice, so that no run reaches its end.
 std::string SlownikKWordQuiz(int wpisy) {
-  char katalog[] = "/tmp/bench_x11.XXXXXX";
-  if (!mkdtemp(katalog)) Przerwij("mkdtemp failed");
-  const std::string sciezka = std::string(katalog) + "/pytania.kvtml";
+  const std::string sciezka = KatalogTymczasowy("bench_x11") + "/pytania.kvtml";
   std::ofstream f(sciezka);
   f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
        "\"http://edu.kde.org/kanagram/kvtml2.dtd\">\n<kvtml version=\"2.0\">\n<information>"

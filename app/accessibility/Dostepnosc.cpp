@@ -28,10 +28,19 @@ class DostepnyPanel : public QAccessibleWidget {
     if (rodzaj != QAccessible::Name) return QAccessibleWidget::text(rodzaj);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     QString nazwa = panel()->Tekst();
-    for (const auto& [etykieta, relacja] : relations(QAccessible::Label)) {
+    for (const auto& [etykieta, relacja] : QAccessibleWidget::relations(QAccessible::Label)) {
       nazwa.prepend(etykieta->text(QAccessible::Name) + u' ');
     }
     return nazwa;
+  }
+
+  // The label is in the name already: a screen reader that reads the labelling relation too, as
+  // Orca does, would say it twice ("czas czas 4").
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation rodzaj) const override {
+    auto wszystkie = QAccessibleWidget::relations(rodzaj);
+    wszystkie.removeIf([](const auto& r) { return r.second & QAccessible::Label; });
+    return wszystkie;
   }
 
   QStringList actionNames() const override {

@@ -1,13 +1,16 @@
 #include "app/authorwindow/Tmorvi.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "DaneAutora.h"
+#include "app/accessibility/CzytnikEkranu.h"
 #include "app/authorwindow/KlawiszDostepu.h"
 #include "app/authorwindow/UkladAutora.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/pictures/Obrazek.h"
+#include "app/platforma/OgloszenieCzytnika.h"
 
 Tmorvi* morvi = nullptr;
 
@@ -65,4 +68,24 @@ Tmorvi::Tmorvi() : Formularz(UkladAutora::Rozmiar, QSize(0, 0)) {
                     QStringLiteral(" ") + QString::fromUtf8(DaneAutora::Strona1));
   Label5 = Etykieta(klient, "Label5", UkladAutora::Label5, QString::fromUtf8(DaneAutora::Strona2));
   Label6 = Etykieta(klient, "Label6", UkladAutora::Label6, QString::fromUtf8(DaneAutora::Strona3));
+
+  auto dlaCzytnika = [this](bool aktywny) {
+    if (aktywny && !ogloszenie_) ogloszenie_ = new OgloszenieCzytnika(Klient());
+  };
+  connect(&CzytnikEkranu::Program(), &CzytnikEkranu::Zmiana, this, dlaCzytnika);
+  dlaCzytnika(CzytnikEkranu::Program().Aktywny());
+}
+
+// The lines as they read, access-key marks and markup aside, one sentence each.
+void Tmorvi::changeEvent(QEvent* zdarzenie) {
+  Formularz::changeEvent(zdarzenie);
+  if (zdarzenie->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (!ogloszenie_ || !CzytnikEkranu::Program().Aktywny()) return;
+  QStringList wiersze;
+  for (QLabel* etykieta : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+    const QString wiersz =
+        QAccessible::queryAccessibleInterface(etykieta)->text(QAccessible::Name).trimmed();
+    if (!wiersz.isEmpty()) wiersze << wiersz;
+  }
+  ogloszenie_->Oglos(wiersze.join(QStringLiteral(". ")) + u'.');
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/forms/Kolory.h"
+#include "app/platforma/AktywnoscPoModalnym.h"
 #include "app/platforma/CzcionkaOkna.h"
 #include "app/platforma/OgloszenieTytulu.h"
 #include "app/platforma/ZwolnienieBufora.h"
@@ -120,6 +121,7 @@ void Formularz::UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki) {
 
 void Formularz::ShowModal() {
   if (isVisible()) return;
+  const AktywnoscPoModalnym powrot;
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
@@ -127,6 +129,7 @@ void Formularz::ShowModal() {
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);
+  powrot.Przywroc(this);
 }
 
 void Formularz::closeEvent(QCloseEvent* zdarzenie) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -287,3 +288,21 @@ void Panel::mouseReleaseEvent(QMouseEvent* zdarzenie) {
 }
 
 void Panel::mouseMoveEvent(QMouseEvent*) { emit RuchMyszy(); }
+
+void Panel::UstawWyborKlawiszem(bool wlaczony) {
+  wyborKlawiszem_ = wlaczony;
+  setFocusPolicy(wlaczony ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// A held key repeats: it chooses once.
+void Panel::keyPressEvent(QKeyEvent* zdarzenie) {
+  const int klawisz = zdarzenie->key();
+  const bool wybor =
+      klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter;
+  const bool sam = (zdarzenie->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (wyborKlawiszem_ && klikalny_ && wybor && sam) {
+    if (!zdarzenie->isAutoRepeat()) emit Klik();
+    return;
+  }
+  QWidget::keyPressEvent(zdarzenie);
+}

@@ -10,7 +10,8 @@
 // The windows' panel: a coloured box with a raised outer bevel and an optional lowered inner
 // bevel, one line of centred text that never wraps (wider text overflows both sides equally and
 // is cut at the panel's edges), and a click that counts only when the left button is pressed and
-// released inside it. It takes no keyboard input and shows no focus mark.
+// released inside it. It takes no keyboard input and shows no focus mark, unless chosen by keys
+// (UstawWyborKlawiszem).
 class Panel : public QWidget {
   Q_OBJECT
 
@@ -31,6 +32,9 @@ class Panel : public QWidget {
   // A panel whose click does something; a screen reader takes it for a button, the others for text.
   bool Klikalny() const { return klikalny_; }
   void UstawKlikalny(bool klikalny) { klikalny_ = klikalny; }
+  // A clickable panel that is also a tab stop, clicked by Space or Enter: for the user of a screen
+  // reader. It still shows no focus mark.
+  void UstawWyborKlawiszem(bool wlaczony);
 
  signals:
   void Klik();
@@ -44,6 +48,7 @@ class Panel : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
   void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
   void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
   // A line laid out once for its text and font, drawn as QPainter::drawText would lay it out.
@@ -78,5 +83,6 @@ class Panel : public QWidget {
   QColor kolor_{Qt::lightGray};
   bool wewnetrznyBevel_ = false;
   bool klikalny_ = false;
+  bool wyborKlawiszem_ = false;
   bool wcisniety_ = false;  // a left press inside that has not been released yet
 };

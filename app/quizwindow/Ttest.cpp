@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/accessibility/CzytnikEkranu.h"
 #include "app/forms/KolorTekstu.h"
 #include "app/forms/Kolory.h"
 #include "app/forms/Komunikat.h"
 #include "app/forms/Panel.h"
 #include "app/forms/Przycisk.h"
 #include "app/platforma/CzcionkaOkna.h"
+#include "app/platforma/OgloszenieCzytnika.h"
 #include "app/platforma/ZegarSystemu.h"
 #include "app/quizwindow/UkladTestu.h"
 
@@ -125,6 +127,59 @@ Ttest::Ttest(const Kategoria& kategoria)
   connect(Klient(), &Powierzchnia::RuchMyszy, this, &Ttest::FormMouseMove);
 
   FormCreate();
+  connect(&CzytnikEkranu::Program(), &CzytnikEkranu::Zmiana, this, &Ttest::DlaCzytnika);
+  DlaCzytnika(CzytnikEkranu::Program().Aktywny());
+}
+
+void Ttest::DlaCzytnika(bool aktywny) {
+  for (Panel* odpowiedz : {PanelOdpowiedz1, PanelOdpowiedz2, PanelOdpowiedz3}) {
+    odpowiedz->UstawWyborKlawiszem(aktywny);
+  }
+  if (aktywny && !ogloszenie_) ogloszenie_ = new OgloszenieCzytnika(Klient());
+  komentarz_.Porzuc();
+}
+
+bool Ttest::CzytnikSlucha() const { return ogloszenie_ && CzytnikEkranu::Program().Aktywny(); }
+
+// Told once the running event is over, so that a whole answer is told at once; a window that is
+// not active yet waits until it is, so that the reader has said its caption first.
+void Ttest::ZaplanujKomentarz() {
+  if (!CzytnikSlucha() || komentarzZaplanowany_) return;
+  komentarzZaplanowany_ = true;
+  QTimer::singleShot(0, this, [this] {
+    komentarzZaplanowany_ = false;
+    if (isActiveWindow()) PowiedzKomentarz();
+  });
+}
+
+void Ttest::PowiedzKomentarz() {
+  if (!CzytnikSlucha() || komentarz_.Pusty()) return;
+  ogloszenie_->Oglos(komentarz_.Zabierz());
+  if (nowaProba_) {
+    nowaProba_ = false;
+    PanelOdpowiedz1->setFocus();
+  }
+}
+
+// Each opening begins an attempt at question 1: the focus on its first answer, the question told.
+void Ttest::showEvent(QShowEvent* zdarzenie) {
+  Formularz::showEvent(zdarzenie);
+  komentarz_.Porzuc();
+  if (!CzytnikSlucha()) return;
+  komentarz_.Pytanie(PanelPytanie->Tekst(), {PanelOdpowiedz1->Tekst(), PanelOdpowiedz2->Tekst(),
+                                             PanelOdpowiedz3->Tekst()});
+  PanelOdpowiedz1->setFocus();
+}
+
+void Ttest::hideEvent(QHideEvent* zdarzenie) {
+  Formularz::hideEvent(zdarzenie);
+  komentarz_.Porzuc();
+  nowaProba_ = false;
+}
+
+void Ttest::changeEvent(QEvent* zdarzenie) {
+  Formularz::changeEvent(zdarzenie);
+  if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow()) PowiedzKomentarz();
 }
 
 void Ttest::FormCreate() {
@@ -162,6 +217,11 @@ void Ttest::PanelOdpowiedz3MouseMove() { PanelOdpowiedz3->UstawKolor(Kolory::clC
 void Ttest::FormMouseMove() { PrzywrocOdpowiedzi(); }
 
 void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
+  komentarz_.Pytanie(
+      QString::fromStdString(pytanie.Tresc),
+      {QString::fromStdString(pytanie.Odpowiedz1), QString::fromStdString(pytanie.Odpowiedz2),
+       QString::fromStdString(pytanie.Odpowiedz3)});
+  ZaplanujKomentarz();
   const QString naglowek = QString::fromStdString(zestaw_.Naglowek()) + QString::number(nr) + u'/' +
                            QString::number(LiczbaPytan);
   if (odpowiada_) {
@@ -183,6 +243,8 @@ void Ttest::PokazPytanie(int nr, const Pytanie& pytanie) {
 }
 
 void Ttest::PokazLiczniki(int dobrze, int zle) {
+  komentarz_.Liczniki(dobrze, zle);
+  ZaplanujKomentarz();
   PanelDobrze->UstawTekst(QString::number(dobrze));
   PanelZle->UstawTekst(QString::number(zle));
   // Either counts up with the next answer.
@@ -196,6 +258,8 @@ void Ttest::ZaznaczPytanie(int nr, bool poprawna) {
   Panel* komorka = pasek_.at(static_cast<std::size_t>(nr - 1));
   komorka->UstawKolor(poprawna ? Kolory::clLime : Kolory::clRed);
   OpiszKomorke(komorka, nr, poprawna ? QStringLiteral("dobrze") : QStringLiteral("źle"));
+  komentarz_.Werdykt(poprawna);
+  ZaplanujKomentarz();
 }
 
 void Ttest::WybielPasek() {
@@ -222,10 +286,16 @@ void Ttest::PrzywrocOdpowiedzi() {
   PanelOdpowiedz3->UstawKolor(Kolory::clSkyBlue);
 }
 
+// The last answer is told before the box comes up, which the reader reads itself.
 void Ttest::PokazKomunikat(const std::string& tekst) {
+  PowiedzKomentarz();
   PokazWiadomosc(QString::fromStdString(tekst));
+  nowaProba_ = CzytnikSlucha();
 }
 
 // The rules finish the running operation first; only then does the window close and run
-// OknoZamkniete.
-void Ttest::ZamknijOkno() { QTimer::singleShot(0, this, &Ttest::close); }
+// OknoZamkniete. Of the attempt that starts meanwhile nothing is told.
+void Ttest::ZamknijOkno() {
+  komentarz_.Porzuc();
+  QTimer::singleShot(0, this, &Ttest::close);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "app/accessibility/CzytnikEkranu.h"
 #include "app/accessibility/Dostepnosc.h"
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
@@ -19,6 +20,7 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   UstawTozsamosc();
   ZaladujPolskieTekstyQt();
   WlaczDostepnosc();
+  SledzCzytnikEkranu();
 }
 
 bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ T* Kontrolka(const QObject* okno, const QString& nazwa) {
 template <typename T = QWidget>
 T* Kontrolka(const QObject& okno, const QString& nazwa) {
   return Kontrolka<T>(&okno, nazwa);
+}
+
+// A text of tests/fakty, UTF-8, as Qt holds it.
+inline QString Napis(std::string_view tekst) {
+  return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
 
 // Runs once the event loop next turns: from inside the modal display that the test enters next.

@@ -1,11 +1,13 @@
 #pragma once
 
 // Where the controls of the quiz windows and the main window stand, as they were laid out: by
-// object name, in client coordinates at 96 pixels per inch.
+// object name, in client coordinates at 96 pixels per inch; and where those windows first open.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "quiz/Pytanie.h"
@@ -49,3 +51,9 @@ inline QRect MiejsceKontrolki(const std::vector<Miejsce>& uklad, const QString& 
     if (m.nazwa == nazwa) return m.prostokat;
   return {};
 }
+
+// Where each window's frame has its top left corner on the screen when it is first shown.
+inline constexpr QPoint PierwszePolozenieGlownego{191, 112};
+// The quiz window of set n (1 to 6) is element n - 1.
+inline constexpr std::array<QPoint, 6> PierwszePolozeniaQuizu{
+    {{127, 106}, {126, 105}, {127, 105}, {119, 104}, {125, 102}, {108, 102}}};

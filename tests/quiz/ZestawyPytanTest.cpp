@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quiz/ZestawyPytan.h"
-#include "tests/fakty/Klucze.h"
+#include "tests/fakty/Zestawy.h"
 
 namespace {
 
@@ -65,9 +65,27 @@ TEST_P(KazdyZestaw, TekstyNiepusteJednoliniowePolskie) {
 
 // The ten correct answers of the set, question 1 first, against its answer key.
 TEST_P(KazdyZestaw, DobreOdpowiedziToKlucz) {
-  std::string klucz;
-  for (int n = 1; n <= LiczbaPytan; ++n) klucz += std::to_string(zestaw.PytanieNr(n).Dobra);
-  EXPECT_EQ(klucz, KluczeOdpowiedzi.at(static_cast<std::size_t>(GetParam() - 1)));
+  std::string klucz, zapisany;
+  for (int n = 1; n <= LiczbaPytan; ++n) {
+    klucz += std::to_string(zestaw.PytanieNr(n).Dobra);
+    zapisany += std::to_string(DobraOdpowiedz(GetParam(), n));
+  }
+  EXPECT_EQ(klucz, zapisany);
+}
+
+// Every text of the set character for character, its button's caption among them.
+TEST_P(KazdyZestaw, TekstyJakWZestawie) {
+  const FaktZestawu& fakt = FaktZestawuNr(GetParam());
+  EXPECT_EQ(Kategorie.at(static_cast<std::size_t>(GetParam() - 1)).NapisPrzycisku, fakt.przycisk);
+  EXPECT_EQ(zestaw.Naglowek(), fakt.naglowek);
+  for (int n = 1; n <= LiczbaPytan; ++n) {
+    const Pytanie& p = zestaw.PytanieNr(n);
+    const FaktPytania& f = FaktPytaniaNr(GetParam(), n);
+    EXPECT_EQ(p.Tresc, f.tresc) << "question " << n;
+    EXPECT_EQ(p.Odpowiedz1, f.odpowiedzi[0]) << "question " << n;
+    EXPECT_EQ(p.Odpowiedz2, f.odpowiedzi[1]) << "question " << n;
+    EXPECT_EQ(p.Odpowiedz3, f.odpowiedzi[2]) << "question " << n;
+  }
 }
 
 TEST_P(KazdyZestaw, NaglowekNieKonczySieSpacja) {
@@ -149,18 +167,14 @@ TEST(WszystkieZestawy, OsobliwosciZapisuZachowane) {
   EXPECT_EQ(ZaladujZestaw5().PytanieNr(4).Odpowiedz2, "42,195 km");
 }
 
+// A blank before the point in the prefixes of sets 1, 3, 4 and 6, none in those of 2 and 5; the
+// athletics buttons have two blanks after LEKKA, their prefixes one.
 TEST(WszystkieZestawy, NaglowkiIPrzyciski) {
-  const std::array<std::string_view, LiczbaZestawow> naglowki = {
-      "Boks . Pytanie",
-      "Piłka nożna. Pytanie",
-      "Skoki narciarskie . Pytanie",
-      "Lekka atletyka - skoki . Pytanie",
-      "Lekka atletyka - biegi. Pytanie",
-      "Lekka atletyka - rzuty . Pytanie"};
   for (std::size_t i = 0; i < Kategorie.size(); ++i) {
-    EXPECT_EQ(Kategorie[i].Zaladuj().Naglowek(), naglowki[i]);
+    const std::string naglowek = Kategorie[i].Zaladuj().Naglowek();
+    EXPECT_EQ(naglowek.ends_with(" . Pytanie"), i != 1 && i != 4) << naglowek;
+    EXPECT_EQ(naglowek.find("  "), std::string::npos) << naglowek;
   }
-  // The athletics buttons have two blanks after LEKKA, their captions one.
   for (std::size_t i = 3; i < 6; ++i) {
     EXPECT_TRUE(Kategorie[i].NapisPrzycisku.starts_with("LEKKA  ATLETYKA - ")) << i;
   }

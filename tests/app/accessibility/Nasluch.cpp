@@ -16,7 +16,7 @@ class Most : public QAccessibleBridge {
   void notifyAccessibilityUpdate(QAccessibleEvent* zdarzenie) override {
     Zdarzenie z{zdarzenie->type(), zdarzenie->object(), {}};
     // Only a live object is asked for its name: hide and destroy events come from destructors.
-    if (z.typ == QAccessible::NameChanged) {
+    if (z.typ == QAccessible::NameChanged || z.typ == QAccessible::ObjectShow) {
       if (QAccessibleInterface* iface = zdarzenie->accessibleInterface()) {
         z.nazwa = iface->text(QAccessible::Name);
       }

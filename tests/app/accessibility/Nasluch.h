@@ -11,7 +11,8 @@
 struct Zdarzenie {
   QAccessible::Event typ;
   const QObject* obiekt;  // only compared: the object may be gone
-  QString nazwa;          // the object's accessible name when the event came, for NameChanged
+  QString
+      nazwa;  // the object's accessible name when the event came, for NameChanged and ObjectShow
 };
 
 namespace Nasluch {

@@ -1,7 +1,10 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -9,6 +12,7 @@
 
 #include "DaneAutora.h"
 #include "app/pictures/DekoderJpeg.h"
+#include "tests/app/pictures/Piksele.h"
 
 namespace {
 
@@ -53,6 +57,31 @@ QByteArray ZRozmiaremWNaglowku(QByteArray jpeg, int szerokosc, int wysokosc) {
   jpeg[sof + 7] = char(szerokosc >> 8);
   jpeg[sof + 8] = char(szerokosc & 0xff);
   return jpeg;
+}
+
+// The picture decoded by libjpeg itself, at full size with the given inverse DCT, as RGB bytes row
+// by row: what the program's decoder is held against. Only for pictures that decode cleanly.
+QByteArray DekodujMetoda(const QByteArray& jpeg, J_DCT_METHOD metoda) {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr bledy{};
+  info.err = jpeg_std_error(&bledy);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+               static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.dct_method = metoda;
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  const qsizetype wiersz = qsizetype{info.output_width} * info.output_components;
+  QByteArray piksele(wiersz * info.output_height, '\0');
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW poczatek =
+        reinterpret_cast<JSAMPROW>(piksele.data() + wiersz * qsizetype{info.output_scanline});
+    jpeg_read_scanlines(&info, &poczatek, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return piksele;
 }
 
 }  // namespace
@@ -113,6 +142,22 @@ class DekoderJpegTest : public QObject {
 #else
     QVERIFY(!DekodujJpeg(olbrzym).has_value());
 #endif
+  }
+
+  // The pixels are those of libjpeg's floating-point IDCT, not of either integer one, whatever
+  // the library's version and the processor: all three decode here with the same library.
+  void tloZOdwrotnejDctZmiennoprzecinkowej() {
+    const QByteArray jpeg = Wczytaj(":/assets/tlo.jpg");
+    const auto tlo = DekodujJpeg(jpeg);
+    QVERIFY(tlo.has_value());
+    const QByteArray nasze = Odcisk(PikseleRgb(*tlo));
+    const QByteArray islow = Odcisk(DekodujMetoda(jpeg, JDCT_ISLOW));
+    const QByteArray ifast = Odcisk(DekodujMetoda(jpeg, JDCT_IFAST));
+    QVERIFY2(islow != ifast,
+             "both integer IDCTs give the same pixels: this picture cannot tell the methods apart");
+    QCOMPARE(nasze, Odcisk(DekodujMetoda(jpeg, JDCT_FLOAT)));
+    QVERIFY2(nasze != islow, "decoded with the accurate integer IDCT (JDCT_ISLOW)");
+    QVERIFY2(nasze != ifast, "decoded with the fast integer IDCT (JDCT_IFAST)");
   }
 
   void obrazkiProgramuMajaSwojeRozmiary_data() {

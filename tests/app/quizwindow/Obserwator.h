@@ -17,7 +17,7 @@
 #include "app/quizwindow/Ttest.h"
 #include "tests/app/Pomocnicze.h"
 #include "tests/fakty/Barwy.h"
-#include "tests/fakty/Klucze.h"
+#include "tests/fakty/Zestawy.h"
 
 // One letter per colour of the window, so that a strip reads like "LLRWWWWWWW".
 inline QChar Litera(const QColor& kolor) {

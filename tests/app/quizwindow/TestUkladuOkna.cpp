@@ -138,12 +138,13 @@ class TestUkladuOkna : public QObject {
     QTest::addColumn<QPoint>("miejsce");
     QTest::addColumn<int>("lewaPytania");
     QTest::addColumn<int>("prawaPytania");
-    QTest::newRow("Ttest, boxing") << 1 << QPoint(127, 106) << 60 << 525;
-    QTest::newRow("Ttest2, football") << 2 << QPoint(126, 105) << 60 << 525;
-    QTest::newRow("Ttest3, ski jumping") << 3 << QPoint(127, 105) << 60 << 525;
-    QTest::newRow("Ttest4, jumps") << 4 << QPoint(119, 104) << 60 << 525;
-    QTest::newRow("Ttest5, runs: the wide question panel") << 5 << QPoint(125, 102) << 32 << 561;
-    QTest::newRow("Ttest6, throws") << 6 << QPoint(108, 102) << 60 << 525;
+    QTest::newRow("Ttest, boxing") << 1 << PierwszePolozeniaQuizu[0] << 60 << 525;
+    QTest::newRow("Ttest2, football") << 2 << PierwszePolozeniaQuizu[1] << 60 << 525;
+    QTest::newRow("Ttest3, ski jumping") << 3 << PierwszePolozeniaQuizu[2] << 60 << 525;
+    QTest::newRow("Ttest4, jumps") << 4 << PierwszePolozeniaQuizu[3] << 60 << 525;
+    QTest::newRow("Ttest5, runs: the wide question panel")
+        << 5 << PierwszePolozeniaQuizu[4] << 32 << 561;
+    QTest::newRow("Ttest6, throws") << 6 << PierwszePolozeniaQuizu[5] << 60 << 525;
   }
   void warianty() {
     QFETCH(int, zestaw);
@@ -151,10 +152,7 @@ class TestUkladuOkna : public QObject {
     QFETCH(int, lewaPytania);
     QFETCH(int, prawaPytania);
     Ttest okno(Kategorie.at(static_cast<std::size_t>(zestaw - 1)));
-    QCOMPARE(okno.windowTitle(),
-             QString::fromStdString(
-                 Kategorie.at(static_cast<std::size_t>(zestaw - 1)).Zaladuj().Naglowek()) +
-                 QStringLiteral("1/10"));
+    QCOMPARE(okno.windowTitle(), Napis(FaktZestawuNr(zestaw).naglowek) + QStringLiteral("1/10"));
     QCOMPARE(PanelOkna(okno, "PanelPytanie")->x(), lewaPytania);
     QCOMPARE(Prawa(PanelOkna(okno, "PanelPytanie")), prawaPytania);
     QCOMPARE(PanelOkna(okno, "PanelPytanie")->y(), 168);

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "tests/app/Pomocnicze.h"
 #include "tests/fakty/Barwy.h"
 #include "tests/fakty/Uklad.h"
+#include "tests/fakty/Zestawy.h"
 
 namespace {
 
@@ -40,6 +42,43 @@ void GdyOtworzySieModalne(F krok) {
   czekanie->start(0);
 }
 
+// The program's top-level widgets in the order in which each received its first event: its
+// constructor sends it the first ones as it builds its controls, so this is the order in which they
+// were created, seen from outside. A widget that has gone is not mistaken for a later one at its
+// address.
+class Narodziny : public QObject {
+ public:
+  Narodziny() { qApp->installEventFilter(this); }
+  ~Narodziny() override { qApp->removeEventFilter(this); }
+
+  // The names of those of okna that were seen, in the order in which they were first seen.
+  QStringList Kolejnosc(const std::vector<std::pair<QObject*, QString>>& okna) const {
+    QStringList kolejnosc;
+    for (const QPointer<QObject>& widziany : widziane_)
+      for (const auto& [okno, nazwa] : okna)
+        if (widziany && widziany == okno) kolejnosc << nazwa;
+    return kolejnosc;
+  }
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent*) override {
+    if (obiekt->isWidgetType() && !static_cast<QWidget*>(obiekt)->parentWidget() &&
+        !widziane_.contains(obiekt)) {
+      widziane_ << obiekt;
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QObject>> widziane_;
+};
+
+// The eight windows by the names of their global variables, in the order start-up creates them.
+std::vector<std::pair<QObject*, QString>> OsiemOkien() {
+  return {{testy, "testy"}, {test, "test"},   {test2, "test2"}, {test3, "test3"},
+          {test4, "test4"}, {test5, "test5"}, {test6, "test6"}, {morvi, "morvi"}};
+}
+
 }  // namespace
 
 // The main window over the program's eight windows, as start-up creates them.
@@ -56,28 +95,30 @@ class TestOknaGlownego : public QObject {
   void startTworzyOsiemOkienWGlobalnych() {
     QVERIFY(testy && morvi);
     Ttest* const quizy[] = {test, test2, test3, test4, test5, test6};
-    const char* naglowki[] = {"Boks . Pytanie",
-                              "Piłka nożna. Pytanie",
-                              "Skoki narciarskie . Pytanie",
-                              "Lekka atletyka - skoki . Pytanie",
-                              "Lekka atletyka - biegi. Pytanie",
-                              "Lekka atletyka - rzuty . Pytanie"};
     for (int i = 0; i < LiczbaZestawow; ++i) {
       QVERIFY(quizy[i]);
-      QCOMPARE(quizy[i]->windowTitle(), QString::fromUtf8(naglowki[i]) + QStringLiteral("1/10"));
+      QCOMPARE(quizy[i]->windowTitle(),
+               Napis(FaktZestawuNr(i + 1).naglowek) + QStringLiteral("1/10"));
       QVERIFY(!quizy[i]->isVisible());
     }
     QVERIFY(!morvi->isVisible());
     QCOMPARE(testy->windowTitle(), QStringLiteral("Trofeusz"));
   }
 
+  // The main window first, so that it is the one whose close ends the program; the author
+  // window last.
+  void oknaPowstajaWKolejnosci() {
+    okna.reset();
+    Narodziny narodziny;
+    okna = std::make_unique<OknaProgramu>();
+    QCOMPARE(narodziny.Kolejnosc(OsiemOkien()),
+             (QStringList{"testy", "test", "test2", "test3", "test4", "test5", "test6", "morvi"}));
+  }
+
   // Qt would delete owned children in creation order; the program's windows go the other way.
   void oknaZnikajaOdOstatniego() {
     QStringList kolejnosc;
-    const std::pair<QWidget*, QString> okno[] = {
-        {testy, "testy"}, {test, "test"},   {test2, "test2"}, {test3, "test3"},
-        {test4, "test4"}, {test5, "test5"}, {test6, "test6"}, {morvi, "morvi"}};
-    for (const auto& [w, nazwa] : okno) {
+    for (const auto& [w, nazwa] : OsiemOkien()) {
       connect(w, &QObject::destroyed, this, [&kolejnosc, nazwa = nazwa] { kolejnosc << nazwa; });
     }
     okna.reset();
@@ -91,19 +132,15 @@ class TestOknaGlownego : public QObject {
     QTest::addColumn<QString>("napis");
     QTest::addColumn<int>("okno");
     QTest::addColumn<QPoint>("miejsce");
-    QTest::newRow("BOKS") << "BitBtn1"
-                          << "BOKS" << 1 << QPoint(24, 48);
-    QTest::newRow("PIŁKA NOŻNA, second of the left column") << "BitBtn5"
-                                                            << "PIŁKA NOŻNA" << 2 << QPoint(24, 88);
-    QTest::newRow("SKOKI NARCIARSKIE") << "BitBtn3"
-                                       << "SKOKI NARCIARSKIE" << 3 << QPoint(24, 128);
-    QTest::newRow("athletics jumps, first of the right column")
-        << "BitBtn2"
-        << "LEKKA  ATLETYKA - SKOKI" << 4 << QPoint(248, 48);
-    QTest::newRow("athletics runs") << "BitBtn4"
-                                    << "LEKKA  ATLETYKA - BIEGI" << 5 << QPoint(248, 88);
-    QTest::newRow("athletics throws") << "BitBtn6"
-                                      << "LEKKA  ATLETYKA - RZUTY" << 6 << QPoint(248, 128);
+    const auto wiersz = [](const char* nazwa, const char* przycisk, int okno, QPoint miejsce) {
+      QTest::newRow(nazwa) << przycisk << Napis(FaktZestawuNr(okno).przycisk) << okno << miejsce;
+    };
+    wiersz("BOKS", "BitBtn1", 1, {24, 48});
+    wiersz("PIŁKA NOŻNA, second of the left column", "BitBtn5", 2, {24, 88});
+    wiersz("SKOKI NARCIARSKIE", "BitBtn3", 3, {24, 128});
+    wiersz("athletics jumps, first of the right column", "BitBtn2", 4, {248, 48});
+    wiersz("athletics runs", "BitBtn4", 5, {248, 88});
+    wiersz("athletics throws", "BitBtn6", 6, {248, 128});
   }
   void przyciskOtwieraSwojeOkno() {
     QFETCH(QString, przycisk);
@@ -345,6 +382,14 @@ class TestOknaGlownego : public QObject {
     for (int y : {0, 180, klient.height() - 1})
       QCOMPARE(ekran.pixelColor(453, y), Barwy::clMoneyGreen.Rgb());
     if (klient.height() > 371) QCOMPARE(ekran.pixelColor(100, 371), Barwy::clMoneyGreen.Rgb());
+  }
+
+  // On the first showing the frame's top left corner is where it was laid out (offscreen, Qt keeps
+  // the position it was given).
+  void pierwszePolozenie() {
+    testy->show();
+    QVERIFY(QTest::qWaitForWindowExposed(testy));
+    QCOMPARE(testy->frameGeometry().topLeft(), PierwszePolozenieGlownego);
   }
 
   // Every control stands where it was laid out; the picture fills the client area.
