@@ -10,6 +10,7 @@
 #   a11y       a real screen reader's client (AT-SPI) on a session bus of its own
 #   wayland    the program under a Wayland compositor
 #   packaging  the install, the .deb, the desktop files and resources, each with its own tools
+#   chroot     a clean Debian chroot of its own (debootstrap, pbuilder, piuparts), as root
 #   configure  a CMake configure of the whole project, as another machine would run it
 #   windows    what only the Windows build has, under Wine
 #   bench      the benchmarks' smoke runs

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# cpack -G DEB: one package trofeusz of the project's version, holding the files of the desktop
-# install under /usr, whose dependencies dpkg-shlibdeps found: Qt's widgets, libjpeg, the C library.
+# cpack -G DEB: one package trofeusz of the version of debian/changelog's top entry, holding the
+# files of the desktop install under /usr, whose dependencies dpkg-shlibdeps found: Qt's widgets,
+# libjpeg, the C library; the font it cannot work without, and Qt's Polish texts only recommended.
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
 wymagaj(DPKG_DEB dpkg-deb)
 wymagaj(DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -44,13 +45,21 @@ if(NOT opis MATCHES "^Section: education\n" OR opis MATCHES ";")
   message(FATAL_ERROR "${opis}")
 endif()
 
-uruchom(nazwa ${DPKG_DEB} -f ${paczki} Package Version Depends)
-message("${nazwa}")
-if(NOT nazwa MATCHES "Package: trofeusz\n" OR NOT nazwa MATCHES "Version: ${WERSJA}\n")
-  message(FATAL_ERROR "not trofeusz ${WERSJA}")
+uruchom(nazwa ${DPKG_DEB} -f ${paczki} Package Version)
+if(NOT nazwa STREQUAL "Package: trofeusz\nVersion: ${WERSJA}\n")
+  message(FATAL_ERROR "not trofeusz ${WERSJA}:\n${nazwa}")
 endif()
-foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6 fonts-wine qt6-translations-l10n)
-  if(NOT nazwa MATCHES "Depends: ([^\n]*, )?${biblioteka}[ ,\n]")
+uruchom(zalezy ${DPKG_DEB} -f ${paczki} Depends)
+uruchom(poleca ${DPKG_DEB} -f ${paczki} Recommends)
+message("Depends: ${zalezy}Recommends: ${poleca}")
+string(REGEX MATCHALL "[a-z0-9][a-z0-9.+-]+" zalezy "${zalezy}")
+foreach(biblioteka libqt6widgets6 libjpeg62-turbo libc6 fonts-wine)
+  list(FIND zalezy ${biblioteka} gdzie)
+  if(gdzie LESS 0)
     message(FATAL_ERROR "the package does not depend on ${biblioteka}")
   endif()
 endforeach()
+list(FIND zalezy qt6-translations-l10n gdzie)
+if(gdzie GREATER_EQUAL 0 OR NOT poleca STREQUAL "qt6-translations-l10n\n")
+  message(FATAL_ERROR "Qt's Polish texts are not only recommended")
+endif()

@@ -80,7 +80,7 @@ string(REGEX MATCHALL "(^|\n)[A-Za-z-]+:" pola "${kontrolny}")
 string(REGEX REPLACE "\n" "" pola "${pola}")
 list(SORT pola)
 set(oczekiwane_pola Architecture: Depends: Description: Installed-Size: Maintainer: Package:
-    Priority: Section: Version:)
+    Priority: Recommends: Section: Version:)
 if(DEFINED strona)
   list(APPEND oczekiwane_pola Homepage:)
   list(SORT oczekiwane_pola)

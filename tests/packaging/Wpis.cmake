@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The menu entry: valid for desktop-file-validate, named "Trofeusz", with a Polish comment, in
-# Education and Game, starting the installed program and showing the installed icon.
+# The menu entry: valid for desktop-file-validate, named "Trofeusz", with a Polish comment, in one
+# main category, Education, with Sports beside it (a menu lists an entry once under each main
+# category it names), starting the installed program, showing the installed icon and promising the
+# startup notification that the program completes (packaging_startup_notification).
 include(${CMAKE_CURRENT_LIST_DIR}/Wspolne.cmake)
 wymagaj(WALIDATOR desktop-file-validate)
 if(POMIN)
@@ -13,7 +15,7 @@ if(uwagi MATCHES "error:|warning:")
 endif()
 
 file(STRINGS ${WPIS} wiersze ENCODING UTF-8)
-foreach(klucz Name Comment Categories Exec Icon Type)
+foreach(klucz Name Comment Categories Exec Icon Type StartupNotify)
   set(${klucz})
   foreach(wiersz IN LISTS wiersze)
     if(wiersz MATCHES "^${klucz}=(.*)$")
@@ -27,8 +29,20 @@ endif()
 if(NOT Comment MATCHES "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")
   message(FATAL_ERROR "the comment '${Comment}' is not Polish")
 endif()
-if(NOT Categories MATCHES "(^|;)Education;" OR NOT Categories MATCHES "(^|;)Game;")
-  message(FATAL_ERROR "categories '${Categories}' lack Education or Game")
+# The main categories of the freedesktop.org menu specification.
+set(glowne AudioVideo Audio Video Development Education Game Graphics Network Office Science
+    Settings System Utility)
+string(REGEX REPLACE ";$" "" kategorie "${Categories}")
+set(glowne_wpisu ${kategorie})
+string(REPLACE ";" "|" wzor "${glowne}")
+list(FILTER glowne_wpisu INCLUDE REGEX "^(${wzor})$")
+list(FIND kategorie Sports sport)
+if(NOT glowne_wpisu STREQUAL "Education" OR sport LESS 0)
+  message(FATAL_ERROR "categories '${Categories}': the main ones are '${glowne_wpisu}', not "
+                      "Education alone, or Sports is missing")
+endif()
+if(NOT StartupNotify STREQUAL "true")
+  message(FATAL_ERROR "StartupNotify is '${StartupNotify}', not true")
 endif()
 if(NOT Exec STREQUAL PLIK OR NOT Icon STREQUAL ID)
   message(FATAL_ERROR "Exec '${Exec}' is not ${PLIK} or Icon '${Icon}' is not ${ID}")

@@ -40,7 +40,8 @@ endfunction()
 function(pliki_instalacji wynik)
   string(REPLACE "," ";" rozmiary "${ROZMIARY}")
   set(pliki bin/${PLIK} share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
-      share/doc/${PLIK}/copyright share/doc/${PLIK}/changelog.gz share/man/man1/${PLIK}.1.gz
+      share/doc/${PLIK}/copyright share/doc/${PLIK}/changelog.Debian.gz share/doc/${PLIK}/NEWS.gz
+      share/man/man1/${PLIK}.1.gz
       share/man/pl/man1/${PLIK}.1.gz)
   foreach(r IN LISTS rozmiary)
     list(APPEND pliki share/icons/hicolor/${r}x${r}/apps/${ID}.png)
