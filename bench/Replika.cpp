@@ -206,8 +206,9 @@ void ReplikaTestu::PrzywrocOdpowiedzi() {
   for (ReplikaPanelu* panel : odpowiedzi_) panel->UstawKolor(Kolory::clSkyBlue);
 }
 
-void ReplikaTestu::PokazKomunikat(const std::string& tekst) {
+void ReplikaTestu::PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) {
   PokazWiadomosc(QString::fromStdString(tekst));
+  poZamknieciu();
 }
 
 void ReplikaTestu::ZamknijOkno() { QTimer::singleShot(0, this, &QDialog::reject); }

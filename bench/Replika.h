@@ -50,7 +50,7 @@ class ReplikaTestu : public QDialog, public WidokTestu {
   void WybielPasek() override;
   bool UstawZegar(bool wlaczony) override;
   void PrzywrocOdpowiedzi() override;
-  void PokazKomunikat(const std::string& tekst) override;
+  void PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) override;
   void ZamknijOkno() override;
 
  protected:

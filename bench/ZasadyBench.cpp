@@ -14,7 +14,10 @@ class WidokPusty : public WidokTestu {
   void WybielPasek() override {}
   bool UstawZegar(bool) override { return true; }
   void PrzywrocOdpowiedzi() override {}
-  void PokazKomunikat(const std::string& t) override { benchmark::DoNotOptimize(t.data()); }
+  void PokazKomunikat(const std::string& t, std::function<void()> poZamknieciu) override {
+    benchmark::DoNotOptimize(t.data());
+    poZamknieciu();
+  }
   void ZamknijOkno() override {}
 };
 

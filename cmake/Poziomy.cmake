@@ -15,12 +15,17 @@
 #   windows    what only the Windows build has, under Wine
 #   bench      the benchmarks' smoke runs
 #   slow       anything that takes more than about 10 s, besides its own tier
+#   web        every test of the browser build (under node or in headless Chromium), besides its
+#              own tier
 #
 # trofeusz_labels(<test>... LABELS <label>...)
 function(trofeusz_labels)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "LABELS")
   if(NOT arg_UNPARSED_ARGUMENTS OR NOT arg_LABELS)
     message(FATAL_ERROR "trofeusz_labels(<test>... LABELS <label>...)")
+  endif()
+  if(EMSCRIPTEN)
+    list(APPEND arg_LABELS web)
   endif()
   set_tests_properties(${arg_UNPARSED_ARGUMENTS} PROPERTIES LABELS "${arg_LABELS}")
 endfunction()

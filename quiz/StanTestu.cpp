@@ -53,13 +53,18 @@ void StanTestu::PokazBiezacePytanie() {
 
 // The message box stands over the finished attempt: question 10, the full strip, the final
 // counters and the stopped clock. The start state is shown only once the box is dismissed; a
-// perfect attempt then asks the window to close.
+// perfect attempt then asks the window to close. Whether the box blocks or returns at once, the
+// rest runs only on its dismissal, so the window sees the same calls in the same order.
 void StanTestu::ZakonczProbe() {
   const bool bezbledna = dobrze_ == LiczbaPytan;
   widok_.PokazLiczniki(dobrze_, LiczbaPytan - dobrze_);
   ZatrzymajZegar();
   widok_.PrzywrocOdpowiedzi();
-  widok_.PokazKomunikat(std::string(bezbledna ? KomunikatBezbledny : KomunikatKoniecPytan));
+  widok_.PokazKomunikat(std::string(bezbledna ? KomunikatBezbledny : KomunikatKoniecPytan),
+                        [this, bezbledna] { KomunikatZamkniety(bezbledna); });
+}
+
+void StanTestu::KomunikatZamkniety(bool bezbledna) {
   WrocDoStanuPoczatkowego();
   if (bezbledna) widok_.ZamknijOkno();
 }

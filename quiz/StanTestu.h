@@ -45,13 +45,14 @@ class StanTestu {
  private:
   void PokazBiezacePytanie();
   void ZakonczProbe();
+  void KomunikatZamkniety(bool bezbledna);
   void WrocDoStanuPoczatkowego();
   void WyzerujProbe();  // question 1, no answers, no seconds; the view is not told
   void ZatrzymajZegar();
 
   const ZestawPytan& zestaw_;
   WidokTestu& widok_;
-  int nrPytania_ = 1;  // 11 only inside WybierzOdpowiedz, after the tenth answer
+  int nrPytania_ = 1;  // 11 only from the tenth answer until its end box is dismissed
   int dobrze_ = 0;
   int sekundy_ = 0;
   bool zegarChodzi_ = false;

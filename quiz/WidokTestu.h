@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "quiz/Pytanie.h"
@@ -22,8 +23,11 @@ class WidokTestu {
   // start it (the window has then told the user), never to stop it.
   virtual bool UstawZegar(bool wlaczony) = 0;
   virtual void PrzywrocOdpowiedzi() = 0;
-  // A modal message box; returns once the user has dismissed it.
-  virtual void PokazKomunikat(const std::string& tekst) = 0;
+  // A modal message box. poZamknieciu runs once the user has dismissed it, and the caller does
+  // nothing after this call: where the platform nests event loops (the desktop) the box blocks
+  // and poZamknieciu runs before this returns; where it cannot (the browser) this returns at
+  // once and poZamknieciu runs later, from the event loop. Either way the user sees the same.
+  virtual void PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) = 0;
   // Asks the window to close once the running operation has returned.
   virtual void ZamknijOkno() = 0;
 };

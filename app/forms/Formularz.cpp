@@ -17,6 +17,7 @@
 #include "app/platforma/MiejsceNaEkranie.h"
 #include "app/platforma/OgloszenieTytulu.h"
 #include "app/platforma/OknoOdmapowane.h"
+#include "app/platforma/PetleZagniezdzone.h"
 #include "app/platforma/ZwolnienieBufora.h"
 
 namespace {
@@ -170,6 +171,7 @@ void Formularz::ShowModal() {
   show();
   raise();
   activateWindow();
+  if constexpr (!PetleZagniezdzone) return;  // the main loop goes on; the window is modal anyway
   QEventLoop petla;
   petlaModalna_ = &petla;
   petla.exec(QEventLoop::DialogExec);

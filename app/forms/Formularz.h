@@ -56,7 +56,7 @@ class Formularz : public QWidget {
   void UstawKolejnoscTabulacji(const QList<QWidget*>& kontrolki);
 
   // Shows the hidden window modally: every other window of the program takes no input until it
-  // closes. Returns once it has closed.
+  // closes. Returns once it has closed; in the browser at once (app/platforma/PetleZagniezdzone.h).
   void ShowModal();
 
  signals:

@@ -1,5 +1,7 @@
 #include "app/platforma/ZwolnienieBufora.h"
 
+#include "app/platforma/BuforWPrzegladarce.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QTimer>
@@ -36,4 +38,6 @@ class ZwalnianieBufora : public QObject {
 
 }  // namespace
 
-void ZwalniajBuforUkrytego(QWidget* okno) { new ZwalnianieBufora(okno); }
+void ZwalniajBuforUkrytego(QWidget* okno) {
+  if constexpr (BuforDoOddania) new ZwalnianieBufora(okno);
+}

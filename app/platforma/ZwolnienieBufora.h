@@ -4,8 +4,8 @@
 // 32-bit pixels, until the window is shown again: the six quiz windows and the author window,
 // hidden nearly all the time, would each hold one for the whole run. Every platform. Given back
 // only after a while: on X11 a fresh buffer costs the server a new shared-memory segment, which
-// would slow an opening right after a close by half. Pinned by
-// tests/app/platforma/TestBuforow.cpp (platforma_buffer_tests).
+// would slow an opening right after a close by half. Not in the browser (BuforWPrzegladarce.h).
+// Pinned by tests/app/platforma/TestBuforow.cpp (platforma_buffer_tests).
 
 class QWidget;
 

@@ -292,10 +292,13 @@ void Ttest::PrzywrocOdpowiedzi() {
 }
 
 // The last answer is told before the box comes up, which the reader reads itself.
-void Ttest::PokazKomunikat(const std::string& tekst) {
+void Ttest::PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) {
   PowiedzKomentarz();
-  PokazWiadomosc(QString::fromStdString(tekst));
-  nowaProba_ = CzytnikSlucha();
+  PokazWiadomosc(QString::fromStdString(tekst), this,
+                 [this, poZamknieciu = std::move(poZamknieciu)] {
+                   nowaProba_ = CzytnikSlucha();
+                   poZamknieciu();
+                 });
 }
 
 // The rules finish the running operation first; only then does the window close and run

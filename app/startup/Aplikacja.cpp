@@ -8,6 +8,8 @@
 #include "app/authorwindow/Tmorvi.h"
 #include "app/forms/Komunikat.h"
 #include "app/mainwindow/Ttesty.h"
+#include "app/platforma/PelnyEkran.h"
+#include "app/platforma/PowrotFokusu.h"
 #include "app/platforma/Przynaleznosc.h"
 #include "app/platforma/WarstwaTekstu.h"
 #include "app/quizwindow/Ttest.h"
@@ -47,8 +49,12 @@ OknaProgramu::OknaProgramu() {
   morvi_ = std::make_unique<Tmorvi>();
   morvi = morvi_.get();
   testy->UstawOkna(quizy, morvi);
-  for (auto& okno : test_) NalezyDo(okno.get(), testy);
+  for (auto& okno : test_) {
+    NalezyDo(okno.get(), testy);
+    OddawajFokus(okno.get(), testy);
+  }
   NalezyDo(morvi, testy);
+  OddawajFokus(morvi, testy);
   QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 }
@@ -68,6 +74,6 @@ int Uruchom(int argc, char** argv) {
   int liczbaQt = 1;
   Aplikacja aplikacja(liczbaQt, argumentyQt);
   OknaProgramu okna;
-  testy->show();
+  PokazOkno(testy);
   return aplikacja.exec();
 }

@@ -109,6 +109,50 @@ INSTANTIATE_TEST_SUITE_P(
                     Scenariusz{"NaPrzemian", "+-+-+-+-+-", 5, TekstKoniecPytan, false}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// In the browser the end box cannot block: it returns at once and is dismissed later, from the
+// event loop. The window must see exactly what it sees on the desktop: the same calls in the same
+// order, nothing after the box until it is dismissed, and the close of a perfect attempt last.
+class OdlozonyKomunikat : public KoniecProby {};
+
+TEST_P(OdlozonyKomunikat, DajeTeSameWywolaniaCoBlokujacy) {
+  const auto& s = GetParam();
+  WidokNagrywajacy odlozony;
+  odlozony.odkladaKomunikat = true;
+  StanTestu stanOdlozony{zestaw, odlozony};
+  stanOdlozony.Rozpocznij();
+  for (char c : std::string_view(s.odpowiedzi)) {
+    const int dobra = zestaw.PytanieNr(stan.NrPytania()).Dobra;
+    stan.WybierzOdpowiedz(c == '+' ? dobra : Zla(dobra));
+    stanOdlozony.WybierzOdpowiedz(c == '+' ? dobra : Zla(dobra));
+  }
+
+  // The box is up: what came before it, and nothing after.
+  const auto doKomunikatu =
+      std::find(widok.wywolania.begin(), widok.wywolania.end(), "PokazKomunikat") + 1;
+  EXPECT_EQ(odlozony.wywolania, std::vector<std::string>(widok.wywolania.begin(), doKomunikatu));
+  ASSERT_TRUE(odlozony.otwartyKomunikat);
+  EXPECT_EQ(odlozony.komunikaty, widok.komunikaty);
+  EXPECT_EQ(odlozony.ekran.nrPytania, 10);
+  EXPECT_EQ(odlozony.ekran.dobrze, s.dobrze);
+  EXPECT_EQ(odlozony.zamkniecia, 0);
+
+  odlozony.ZamknijKomunikat();
+  EXPECT_EQ(odlozony.wywolania, widok.wywolania);
+  EXPECT_EQ(odlozony.zamkniecia, s.zamyka ? 1 : 0);
+  EXPECT_EQ(stanOdlozony.NrPytania(), 1);
+  EXPECT_EQ(stanOdlozony.Dobrze(), 0);
+  EXPECT_FALSE(stanOdlozony.ZegarChodzi());
+  EXPECT_FALSE(odlozony.otwartyKomunikat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenariusze, OdlozonyKomunikat,
+    testing::Values(Scenariusz{"DziesiecDobrych", "++++++++++", 10, TekstBezbledny, true},
+                    Scenariusz{"DziewiecDobrychDziesiataZla", "+++++++++-", 9, TekstKoniecPytan,
+                               false},
+                    Scenariusz{"DziesiecZlych", "----------", 0, TekstKoniecPytan, false}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
 // The order of the calls is what the user sees happen: cell 10 is coloured before the box opens,
 // and question 1 with the white strip comes only after it is dismissed.
 TEST_F(Proba, KolejnoscWywolanNaKoncuBezblednejProby) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quiz/WidokTestu.h"
@@ -29,6 +30,8 @@ class WidokNagrywajacy : public WidokTestu {
   std::vector<Ekran> ekranPodKomunikatem;  // the screen while each message box was up
   int zamkniecia = 0;
   bool zegarOdmawia = false;  // the system refuses to start a clock
+  bool odkladaKomunikat = false;
+  std::function<void()> otwartyKomunikat;  // what the box still up runs once dismissed
 
   void PokazPytanie(int nr, const Pytanie& p) override {
     zapisz("PokazPytanie " + std::to_string(nr));
@@ -64,11 +67,19 @@ class WidokNagrywajacy : public WidokTestu {
     zapisz("PrzywrocOdpowiedzi");
     ekran.odpowiedziWSpoczynku = true;
   }
-  void PokazKomunikat(const std::string& tekst) override {
+  // The box blocks, as on the desktop; with odkladaKomunikat it returns at once, as in the
+  // browser, and ZamknijKomunikat dismisses it later.
+  void PokazKomunikat(const std::string& tekst, std::function<void()> poZamknieciu) override {
     zapisz("PokazKomunikat");
     komunikaty.push_back(tekst);
     ekranPodKomunikatem.push_back(ekran);
+    if (odkladaKomunikat) {
+      otwartyKomunikat = std::move(poZamknieciu);
+    } else {
+      poZamknieciu();
+    }
   }
+  void ZamknijKomunikat() { std::exchange(otwartyKomunikat, nullptr)(); }
   void ZamknijOkno() override {
     zapisz("ZamknijOkno");
     ++zamkniecia;

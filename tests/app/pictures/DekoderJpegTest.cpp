@@ -72,11 +72,11 @@ QByteArray DekodujMetoda(const QByteArray& jpeg, J_DCT_METHOD metoda) {
   info.dct_method = metoda;
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  const qsizetype wiersz = qsizetype{info.output_width} * info.output_components;
+  const qsizetype wiersz = static_cast<qsizetype>(info.output_width) * info.output_components;
   QByteArray piksele(wiersz * info.output_height, '\0');
   while (info.output_scanline < info.output_height) {
-    JSAMPROW poczatek =
-        reinterpret_cast<JSAMPROW>(piksele.data() + wiersz * qsizetype{info.output_scanline});
+    JSAMPROW poczatek = reinterpret_cast<JSAMPROW>(
+        piksele.data() + wiersz * static_cast<qsizetype>(info.output_scanline));
     jpeg_read_scanlines(&info, &poczatek, 1);
   }
   jpeg_finish_decompress(&info);
