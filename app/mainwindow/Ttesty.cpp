@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <utility>
 
 #include "app/accessibility/Dostepnosc.h"
 #include "app/forms/Komunikat.h"
@@ -83,11 +84,23 @@ void Ttesty::UstawOkna(const std::array<Formularz*, LiczbaZestawow>& quizy, Form
   autor_ = autor;
 }
 
+void Ttesty::BudujOknaPrzedUzyciem(std::function<void()> zbuduj) {
+  zbudujOkna_ = std::move(zbuduj);
+}
+
+void Ttesty::ZbudujOknaJesliTrzeba() {
+  if (!autor_ && zbudujOkna_) zbudujOkna_();
+}
+
 void Ttesty::PokazQuiz(int nrZestawu) {
+  ZbudujOknaJesliTrzeba();
   quizy_.at(static_cast<std::size_t>(nrZestawu - 1))->ShowModal();
 }
 
-void Ttesty::Autor1Click() { autor_->ShowModal(); }
+void Ttesty::Autor1Click() {
+  ZbudujOknaJesliTrzeba();
+  autor_->ShowModal();
+}
 void Ttesty::program2Click() { PokazWiadomosc(NotkaOProgramie(), this); }
 void Ttesty::koniecClick() { close(); }
 void Ttesty::BitBtn1Click() { PokazQuiz(1); }

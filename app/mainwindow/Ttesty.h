@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "app/forms/Formularz.h"
 #include "quiz/ZestawyPytan.h"
@@ -21,6 +22,8 @@ class Ttesty : public Formularz {
   // The windows it opens, once start-up has created them: the quiz window of set n is element
   // n - 1 of quizy.
   void UstawOkna(const std::array<Formularz*, LiczbaZestawow>& quizy, Formularz* autor);
+  // What builds those windows if they are not there yet when one is to be opened.
+  void BudujOknaPrzedUzyciem(std::function<void()> zbuduj);
 
   void Autor1Click();
   void program2Click();
@@ -37,6 +40,7 @@ class Ttesty : public Formularz {
 
  private:
   void PokazQuiz(int nrZestawu);
+  void ZbudujOknaJesliTrzeba();
 
   // The components, each with its name as its object name, by which tests find them.
   QMenuBar* MainMenu1;
@@ -53,6 +57,7 @@ class Ttesty : public Formularz {
 
   std::array<Formularz*, LiczbaZestawow> quizy_{};
   Formularz* autor_ = nullptr;
+  std::function<void()> zbudujOkna_;
 };
 
 // "Program wykonany w Qt " and the version of Qt the program was built with, then one blank.

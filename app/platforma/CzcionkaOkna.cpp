@@ -40,8 +40,8 @@ int ZwezenieZastepczej() {
 
 // The clone is loaded on first use, not at start-up: no window is built before it is needed. It is
 // Wine's (LGPL-2.1+), from the file that Debian's fonts-wine installs (the package depends on it),
-// not compiled in; without it the windows write in the system sans. Once loaded, its family is
-// among the installed ones. A face that draws nothing (UszkodzonyKlon.h) counts as none: why is
+// not compiled in (the browser's program alone has it compiled in, at the same path); without it
+// the windows write in the system sans. Once loaded, its family is among the installed ones. A face that draws nothing (UszkodzonyKlon.h) counts as none: why is
 // said once, and it is not tried again. What was found of a face is kept, since none changes
 // while the program runs.
 bool JestMsSansSerif() {
@@ -69,7 +69,11 @@ bool JestMsSansSerif() {
                            "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
     const QString sciezka = QString::fromLatin1(plik);
     if (!QFile::exists(sciezka) || odrzucone.contains(sciezka)) continue;
+#ifdef Q_OS_WASM
+    const ZaladowanyKlon klon = ZaladujKlon(sciezka, /*sprawdzAtrament=*/false);  // compiled in
+#else
     const ZaladowanyKlon klon = ZaladujKlon(sciezka);
+#endif
     obecnaRysuje = klon.id >= 0;
     if (obecnaRysuje) return true;
     odrzucone << sciezka;

@@ -31,7 +31,7 @@ QString ZnakiBezAtramentu(const QFont& czcionka) {
   return bez;
 }
 
-ZaladowanyKlon ZaladujKlon(const QString& plik) {
+ZaladowanyKlon ZaladujKlon(const QString& plik, bool sprawdzAtrament) {
   ZaladowanyKlon wynik;
   const int id = QFontDatabase::addApplicationFont(plik);
   if (id < 0) {
@@ -43,6 +43,10 @@ ZaladowanyKlon ZaladujKlon(const QString& plik) {
     QFontDatabase::removeApplicationFont(id);
     wynik.powod = QStringLiteral("%1 holds no \"MS Sans Serif\" face (only %2)")
                       .arg(plik, rodziny.join(QStringLiteral(", ")));
+    return wynik;
+  }
+  if (!sprawdzAtrament) {
+    wynik.id = id;
     return wynik;
   }
   QFont klon(QStringLiteral("MS Sans Serif"));

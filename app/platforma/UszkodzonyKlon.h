@@ -26,4 +26,7 @@ struct ZaladowanyKlon {
 
 // Loads the clone from plik and keeps it where its family is "MS Sans Serif" and every character
 // of the windows' texts draws at 11 pixels; anything else is removed from Qt's fonts again.
-ZaladowanyKlon ZaladujKlon(const QString& plik);
+// Without sprawdzAtrament the characters are not drawn: for the copy compiled into the browser's
+// program, which the suite draws there ("the installed file"), and which nothing can damage
+// afterwards; drawing them one by one took a tenth of the page's time to its first frame.
+ZaladowanyKlon ZaladujKlon(const QString& plik, bool sprawdzAtrament = true);

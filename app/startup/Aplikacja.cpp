@@ -9,6 +9,7 @@
 #include "app/forms/Komunikat.h"
 #include "app/mainwindow/Ttesty.h"
 #include "app/platforma/PelnyEkran.h"
+#include "app/platforma/PoPierwszejKlatce.h"
 #include "app/platforma/PowrotFokusu.h"
 #include "app/platforma/Przynaleznosc.h"
 #include "app/platforma/WarstwaTekstu.h"
@@ -39,6 +40,14 @@ bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
 OknaProgramu::OknaProgramu() {
   testy_ = std::make_unique<Ttesty>();
   testy = testy_.get();
+  testy->BudujOknaPrzedUzyciem([this] { ZbudujOknaGlownego(); });
+  PoPierwszejKlatce(testy, [this] { ZbudujOknaGlownego(); });
+  QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+}
+
+void OknaProgramu::ZbudujOknaGlownego() {
+  if (morvi_) return;
   Ttest** globalne[LiczbaZestawow] = {&test, &test2, &test3, &test4, &test5, &test6};
   std::array<Formularz*, LiczbaZestawow> quizy{};
   for (std::size_t i = 0; i < LiczbaZestawow; ++i) {
@@ -55,8 +64,6 @@ OknaProgramu::OknaProgramu() {
   }
   NalezyDo(morvi, testy);
   OddawajFokus(morvi, testy);
-  QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
 }
 
 OknaProgramu::~OknaProgramu() {

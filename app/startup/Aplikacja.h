@@ -20,7 +20,9 @@ class Aplikacja : private NazwaPrzedPlatforma, public QApplication {
 
 // The program's eight windows, created once in the order testy, test, test2 … test6, morvi, each
 // stored in its global variable; the main window is given the seven it opens. The first is the
-// main window: closing it ends the event loop. They are destroyed last-created first.
+// main window: closing it ends the event loop. The seven are built with it, or in the browser
+// once its first frame is drawn, or when it first needs one of them, whichever comes first
+// (PoPierwszejKlatce.h). They are destroyed last-created first.
 class OknaProgramu {
  public:
   OknaProgramu();
@@ -29,6 +31,8 @@ class OknaProgramu {
   OknaProgramu& operator=(const OknaProgramu&) = delete;
 
  private:
+  void ZbudujOknaGlownego();
+
   // Members are destroyed in the reverse of this order.
   std::unique_ptr<Ttesty> testy_;
   std::unique_ptr<Ttest> test_[LiczbaZestawow];

@@ -200,6 +200,41 @@ class TestOknaGlownego : public QObject {
     QTRY_COMPARE(otwarte, static_cast<QWidget*>(zastepcze[std::size_t(okno)].get()));
   }
 
+  // In the browser the seven windows are built once the main window's first frame is drawn: a
+  // click that comes sooner builds them then, once, and opens the window it asked for.
+  void kliknieciePrzedZbudowaniemOkien_data() { oknaOdStartu_data(); }
+  void kliknieciePrzedZbudowaniemOkien() {
+    QFETCH(QString, przycisk);
+    QFETCH(int, okno);
+    std::vector<std::unique_ptr<Formularz>> zbudowane;
+    int budowy = 0;
+    Ttesty glowne;
+    glowne.BudujOknaPrzedUzyciem([&] {
+      ++budowy;
+      for (int n = 0; n <= LiczbaZestawow; ++n)
+        zbudowane.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
+      std::array<Formularz*, LiczbaZestawow> quizy{};
+      for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zbudowane[i + 1].get();
+      glowne.UstawOkna(quizy, zbudowane[0].get());
+    });
+    glowne.show();
+    for (int raz = 1; raz <= 2; ++raz) {
+      QWidget* otwarte = nullptr;
+      GdyOtworzySieModalne([&otwarte] {
+        otwarte = QApplication::activeModalWidget();
+        otwarte->close();
+      });
+      if (okno == 0) {
+        Kontrolka<QAction>(glowne, przycisk)->trigger();
+      } else {
+        QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
+      }
+      QTRY_VERIFY(otwarte);
+      QCOMPARE(otwarte, static_cast<QWidget*>(zbudowane.at(std::size_t(okno)).get()));
+      QCOMPARE(budowy, 1);
+    }
+  }
+
   // Opening "BOKS" a second time shows the same window object, again at question 1.
   void ponowneOtwarcieToSamoOknoOdPoczatku() {
     testy->show();
