@@ -29,7 +29,7 @@ endif()
 if(NOT Comment MATCHES "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")
   message(FATAL_ERROR "the comment '${Comment}' is not Polish")
 endif()
-# The main categories of the freedesktop.org menu specification.
+# The main categories of freedesktop.org's desktop menus.
 set(glowne AudioVideo Audio Video Development Education Game Graphics Network Office Science
     Settings System Utility)
 string(REGEX REPLACE ";$" "" kategorie "${Categories}")

@@ -3,8 +3,8 @@
 """powiadomienie-startu.py <program>: the startup notification that the menu entry's
 StartupNotify=true promises, on the X display of $DISPLAY.
 
-Launches the program as a desktop's launcher does under the freedesktop.org startup-notification
-specification: it announces the launch on the root window ("new: ID=..."), starts the program with
+Launches the program as a desktop's launcher does with freedesktop.org's startup notification:
+it announces the launch on the root window ("new: ID=..."), starts the program with
 DESKTOP_STARTUP_ID set, and listens for the program's "remove: ID=..." that ends the busy cursor.
 Passes when that message comes within 20 s, once the program's main window is on the screen (so
 that the busy cursor ends with the window's appearance, not before). Needs Debian's python3-xlib.
@@ -20,7 +20,7 @@ ekran = display.Display()
 root = ekran.screen().root
 POCZATEK = ekran.intern_atom("_NET_STARTUP_INFO_BEGIN")
 CIAG = ekran.intern_atom("_NET_STARTUP_INFO")
-# Each launch needs an ID of its own; the specification's form ends in _TIME<server time>.
+# Each launch needs an ID of its own; launchers end it in _TIME<server time>.
 identyfikator = "trofeusz-test-%d_TIME0" % os.getpid()
 
 
