@@ -89,7 +89,7 @@ void Ttesty::BudujOknaPrzedUzyciem(std::function<void()> zbuduj) {
 }
 
 void Ttesty::ZbudujOknaJesliTrzeba() {
-  if (!autor_ && zbudujOkna_) zbudujOkna_();
+  if (auto zbuduj = std::exchange(zbudujOkna_, nullptr)) zbuduj();
 }
 
 void Ttesty::PokazQuiz(int nrZestawu) {

@@ -22,8 +22,10 @@ class Ttesty : public Formularz {
   // The windows it opens, once start-up has created them: the quiz window of set n is element
   // n - 1 of quizy.
   void UstawOkna(const std::array<Formularz*, LiczbaZestawow>& quizy, Formularz* autor);
-  // What builds those windows if they are not there yet when one is to be opened.
+  // What builds those windows, run once: by ZbudujOknaJesliTrzeba, or when one is first to be
+  // opened.
   void BudujOknaPrzedUzyciem(std::function<void()> zbuduj);
+  void ZbudujOknaJesliTrzeba();
 
   void Autor1Click();
   void program2Click();
@@ -40,7 +42,6 @@ class Ttesty : public Formularz {
 
  private:
   void PokazQuiz(int nrZestawu);
-  void ZbudujOknaJesliTrzeba();
 
   // The components, each with its name as its object name, by which tests find them.
   QMenuBar* MainMenu1;

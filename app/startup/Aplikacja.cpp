@@ -41,13 +41,12 @@ OknaProgramu::OknaProgramu() {
   testy_ = std::make_unique<Ttesty>();
   testy = testy_.get();
   testy->BudujOknaPrzedUzyciem([this] { ZbudujOknaGlownego(); });
-  PoPierwszejKlatce(testy, [this] { ZbudujOknaGlownego(); });
+  PoPierwszejKlatce(testy, [] { testy->ZbudujOknaJesliTrzeba(); });
   QObject::connect(testy, &Formularz::Zamykany, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 }
 
 void OknaProgramu::ZbudujOknaGlownego() {
-  if (morvi_) return;
   Ttest** globalne[LiczbaZestawow] = {&test, &test2, &test3, &test4, &test5, &test6};
   std::array<Formularz*, LiczbaZestawow> quizy{};
   for (std::size_t i = 0; i < LiczbaZestawow; ++i) {

@@ -42,6 +42,35 @@ void GdyOtworzySieModalne(F krok) {
   czekanie->start(0);
 }
 
+// Plain windows handed to glowne in place of the seven it opens: element 0 stands for the
+// author window, element n for the quiz window of set n.
+std::vector<std::unique_ptr<Formularz>> DajZastepczeOkna(Ttesty& glowne) {
+  std::vector<std::unique_ptr<Formularz>> zastepcze;
+  for (int n = 0; n <= LiczbaZestawow; ++n)
+    zastepcze.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
+  std::array<Formularz*, LiczbaZestawow> quizy{};
+  for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zastepcze[i + 1].get();
+  glowne.UstawOkna(quizy, zastepcze[0].get());
+  return zastepcze;
+}
+
+// Clicks glowne's button przycisk, or triggers its menu command where okno is 0, and returns the
+// modal window that opened, closed again at once; null if none opened.
+QWidget* OtworzIZamknij(Ttesty& glowne, const QString& przycisk, int okno) {
+  QWidget* otwarte = nullptr;
+  GdyOtworzySieModalne([&otwarte] {
+    otwarte = QApplication::activeModalWidget();
+    otwarte->close();
+  });
+  if (okno == 0) {
+    Kontrolka<QAction>(glowne, przycisk)->trigger();
+  } else {
+    QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
+  }
+  if (!QTest::qWaitFor([&otwarte] { return otwarte != nullptr; })) return nullptr;
+  return otwarte;
+}
+
 // The program's top-level widgets in the order in which each received its first event: its
 // constructor sends it the first ones as it builds its controls, so this is the order in which they
 // were created, seen from outside. A widget that has gone is not mistaken for a later one at its
@@ -179,25 +208,11 @@ class TestOknaGlownego : public QObject {
   void oknaOdStartu() {
     QFETCH(QString, przycisk);
     QFETCH(int, okno);
-    std::vector<std::unique_ptr<Formularz>> zastepcze;
-    for (int n = 0; n <= LiczbaZestawow; ++n)
-      zastepcze.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
-    std::array<Formularz*, LiczbaZestawow> quizy{};
-    for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zastepcze[i + 1].get();
     Ttesty glowne;
-    glowne.UstawOkna(quizy, zastepcze[0].get());
+    const auto zastepcze = DajZastepczeOkna(glowne);
     glowne.show();
-    QWidget* otwarte = nullptr;
-    GdyOtworzySieModalne([&otwarte] {
-      otwarte = QApplication::activeModalWidget();
-      otwarte->close();
-    });
-    if (okno == 0) {
-      Kontrolka<QAction>(glowne, przycisk)->trigger();
-    } else {
-      QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
-    }
-    QTRY_COMPARE(otwarte, static_cast<QWidget*>(zastepcze[std::size_t(okno)].get()));
+    QCOMPARE(OtworzIZamknij(glowne, przycisk, okno),
+             static_cast<QWidget*>(zastepcze[std::size_t(okno)].get()));
   }
 
   // In the browser the seven windows are built once the main window's first frame is drawn: a
@@ -211,27 +226,13 @@ class TestOknaGlownego : public QObject {
     Ttesty glowne;
     glowne.BudujOknaPrzedUzyciem([&] {
       ++budowy;
-      for (int n = 0; n <= LiczbaZestawow; ++n)
-        zbudowane.push_back(std::make_unique<Formularz>(QSize(200, 100), QSize(10, 10)));
-      std::array<Formularz*, LiczbaZestawow> quizy{};
-      for (std::size_t i = 0; i < quizy.size(); ++i) quizy[i] = zbudowane[i + 1].get();
-      glowne.UstawOkna(quizy, zbudowane[0].get());
+      zbudowane = DajZastepczeOkna(glowne);
     });
     glowne.show();
     for (int raz = 1; raz <= 2; ++raz) {
-      QWidget* otwarte = nullptr;
-      GdyOtworzySieModalne([&otwarte] {
-        otwarte = QApplication::activeModalWidget();
-        otwarte->close();
-      });
-      if (okno == 0) {
-        Kontrolka<QAction>(glowne, przycisk)->trigger();
-      } else {
-        QTest::mouseClick(Kontrolka(glowne, przycisk), Qt::LeftButton);
-      }
-      QTRY_VERIFY(otwarte);
-      QCOMPARE(otwarte, static_cast<QWidget*>(zbudowane.at(std::size_t(okno)).get()));
+      QWidget* const otwarte = OtworzIZamknij(glowne, przycisk, okno);
       QCOMPARE(budowy, 1);
+      QCOMPARE(otwarte, static_cast<QWidget*>(zbudowane.at(std::size_t(okno)).get()));
     }
   }
 
